@@ -1,0 +1,30 @@
+# The README's commands. Everything real happens in CMake and CTest.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup configure build test bench sanitize clean
+
+all: build
+
+setup:
+	@bash scripts/install-deps.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash bench/run.sh $(BUILD)
+
+sanitize: setup
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILVORA_SANITIZE=ON -DTILVORA_BENCHMARKS=OFF
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	@cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	@rm -rf $(BUILD) $(BUILD)-asan

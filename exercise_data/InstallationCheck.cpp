@@ -1,0 +1,165 @@
+#include "InstallationCheck.h"
+
+#include "AppError.h"
+#include "Encoding.h"
+#include "Konstant.h"
+#include "MenuFile.h"
+#include "Store.h"
+#include "Table.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString problem(const QString &file, int line, const QString &what)
+{
+    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what)
+                    : QStringLiteral("%1: %2").arg(file, what);
+}
+
+QString idText(int id) { return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0')); }
+
+using Tables = std::map<StoreTable, std::unique_ptr<Table>>;
+
+Tables loadTables(const QString &dir, QStringList &problems)
+{
+    Tables tables;
+    for (StoreTable which : AllStoreTables) {
+        auto table = std::make_unique<Table>(storeFileName(which));
+        const QString path = findPath(dir + storeFileName(which));
+        try {
+            table->load(path);
+            const QString wrong = storeDefinitionProblem(*table, which, path);
+            if (!wrong.isEmpty())
+                throw AppError(wrong);
+            tables[which] = std::move(table);
+        } catch (const AppError &e) {
+            problems << problem(storeFileName(which), 0, e.message());
+        }
+    }
+    return tables;
+}
+
+void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
+{
+    const QString name = QStringLiteral("meniu.mnu");
+    QFile file(findPath(dir + name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        problems << problem(name, 0, QStringLiteral("negaliu atidaryti meniu failo."));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
+        problems << problem(name, 0, QStringLiteral("paskutinė eilutė nesibaigia CR LF."));
+    static const QRegularExpression idPart(QStringLiteral("\\[\\d{5}\\]$"));
+    QList<QByteArray> raws = bytes.split('\n');
+    if (!raws.isEmpty() && raws.last().isEmpty())
+        raws.removeLast();
+    int previousDepth = -1;
+    for (int n = 0; n < raws.size(); ++n) {
+        const int lineNo = n + 1;
+        QString line = decodeWindows1257(raws[n]);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty()) {
+            problems << problem(name, lineNo, QStringLiteral("tuščia eilutė."));
+            continue;
+        }
+        const NodeLine node = ParseNodeLine(line);
+        if (node.depth > previousDepth + 1)
+            problems << problem(name, lineNo,
+                                QStringLiteral("įtrauka %1, bet ankstesnės eilutės %2: netaisyklingas lizdas.")
+                                    .arg(node.depth)
+                                    .arg(qMax(previousDepth, 0)));
+        previousDepth = node.depth;
+        if (!node.text.endsWith(QLatin1Char(']')))
+            continue; // a catalog
+        if (!idPart.match(node.text).hasMatch()) {
+            problems << problem(name, lineNo, QStringLiteral("elemento numeris turi būti [ir penki skaitmenys]: „%1“.").arg(node.text));
+            continue;
+        }
+        const NodeText parsed = ParseNodeText(node.text);
+        if (parsed.id == 0)
+            problems << problem(name, lineNo, QStringLiteral("Id 00000: elementas nesusietas su meniu įrašu."));
+        else if (menu && !menu->findKey({parsed.id}))
+            problems << problem(name, lineNo,
+                                QStringLiteral("Id %1: meniu elemento „%2“ įrašo nėra faile %3.")
+                                    .arg(idText(parsed.id), parsed.caption, storeFileName(StoreTable::Menu)));
+    }
+}
+
+StoreTable kindTable(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Theory:
+        return StoreTable::Theory;
+    case ExerciseKind::Simple:
+        return StoreTable::SimpleWindows;
+    case ExerciseKind::Movable:
+        return StoreTable::Movable;
+    case ExerciseKind::Underline:
+        return StoreTable::Underline;
+    }
+    return StoreTable::Theory;
+}
+
+void checkExerciseLists(Tables &tables, QStringList &problems)
+{
+    auto menuIt = tables.find(StoreTable::Menu);
+    if (menuIt == tables.end())
+        return;
+    Table &menu = *menuIt->second;
+    const QString menuFile = storeFileName(StoreTable::Menu);
+    for (menu.first(); !menu.eof(); menu.next()) {
+        const int menuId = menu.asInteger(QStringLiteral("Id"));
+        const QStringList lines = listLines(menu.asText(QStringLiteral("Komandos")));
+        for (int n = 0; n < lines.size(); ++n) {
+            const ListLine line = ParseListLine(lines[n]);
+            const QString where = QStringLiteral("meniu įrašo %1 pratimų sąrašo %2 eilutė").arg(idText(menuId)).arg(n + 1);
+            const auto kind = kindFromName(line.kindName);
+            if (!kind) {
+                problems << problem(menuFile, 0,
+                                    QStringLiteral("%1: Id %2: nežinomas pratimo tipas „%3“.")
+                                        .arg(where, idText(line.id), line.kindName));
+                continue;
+            }
+            const StoreTable which = kindTable(*kind);
+            auto it = tables.find(which);
+            if (it == tables.end())
+                continue; // its table's own problem is reported already
+            Table &exercises = *it->second;
+            if (!exercises.findKey({line.id})) {
+                problems << problem(menuFile, 0,
+                                    QStringLiteral("%1: Id %2: pratimo „%3“ nėra faile %4.")
+                                        .arg(where, idText(line.id), line.kindName, storeFileName(which)));
+                continue;
+            }
+            if (*kind == ExerciseKind::Movable) {
+                const int type = exercises.asInteger(QStringLiteral("Tipas"));
+                if (type != 1 && type != 2)
+                    problems << problem(storeFileName(which), 0,
+                                        QStringLiteral("Id %1: lauko Tipas reikšmė %2, turi būti 1 arba 2.")
+                                            .arg(idText(line.id))
+                                            .arg(type));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QStringList checkInstallation(const QString &installDir)
+{
+    QString dir = installDir;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    QStringList problems;
+    Tables tables = loadTables(dir, problems);
+    auto menu = tables.find(StoreTable::Menu);
+    checkMenuFile(dir, menu == tables.end() ? nullptr : menu->second.get(), problems);
+    checkExerciseLists(tables, problems);
+    return problems;
+}

@@ -1,0 +1,177 @@
+#include "MenuFile.h"
+
+#include "AppError.h"
+#include "DataMessages.h"
+#include "Encoding.h"
+#include "Konstant.h"
+
+#include <QFile>
+
+int readNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::max();
+    }
+    return int(value);
+}
+
+NodeLine ParseNodeLine(const QString &line)
+{
+    NodeLine node;
+    while (node.depth < line.size() && line[node.depth] == QLatin1Char('\t'))
+        ++node.depth;
+    node.text = line.mid(node.depth);
+    return node;
+}
+
+NodeText ParseNodeText(const QString &text)
+{
+    NodeText node;
+    if (text.endsWith(QLatin1Char(']'))) {
+        const QString idPart = text.right(7);
+        node.id = readNumber(QStringView(idPart).mid(1, qMax<qsizetype>(0, idPart.size() - 2)));
+    }
+    const qsizetype bracket = text.indexOf(QLatin1Char('['));
+    node.caption = bracket < 0 ? text : text.left(bracket);
+    return node;
+}
+
+AuthoringNodeText splitNodeText(const QString &text)
+{
+    if (!text.endsWith(QLatin1Char(']')))
+        return {text, QString()};
+    const qsizetype cut = qMax<qsizetype>(0, text.size() - 7);
+    return {text.left(cut), text.mid(cut)};
+}
+
+namespace {
+
+void requireWritableId(int id)
+{
+    if (id > 99999)
+        throw AppError(DataMessages::idTooLarge(id));
+    if (id < 1)
+        throw AppError(DataMessages::idNotPositive(id));
+}
+
+QString fiveDigits(int id) { return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0')); }
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString formatIdPart(int id)
+{
+    requireWritableId(id);
+    return QLatin1Char('[') + fiveDigits(id) + QLatin1Char(']');
+}
+
+QStringList readMenuFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(DataMessages::cannotOpen(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(DataMessages::cannotRead(path, file.errorString()));
+    return splitLines(decodeWindows1257(bytes));
+}
+
+MenuTreeLoad loadMenuTree(const QStringList &lines)
+{
+    MenuTreeLoad load;
+    int lastLevel = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        int b = 0;
+        while (b < line.size() && (line[b] == QLatin1Char('\t') || line[b] == QLatin1Char(' ')))
+            ++b;
+        if (b >= lastLevel + 2) {
+            load.error = DataMessages::menuLevelJump(n + 1);
+            load.errorLine = n + 1;
+            return load;
+        }
+        const int level = b <= lastLevel ? b + 1 : lastLevel + 1;
+        load.items.push_back({level, line.mid(b)});
+        lastLevel = level;
+    }
+    return load;
+}
+
+void writeMenuFile(const QString &path, const std::vector<MenuTreeItem> &items)
+{
+    QString text;
+    int lastLevel = 0;
+    for (const MenuTreeItem &item : items) {
+        if (item.level < 1 || item.level > lastLevel + 1)
+            throw AppError(DataMessages::menuTreeBadLevels());
+        if (item.text.isEmpty() || item.text.contains(QLatin1Char('\n')) || item.text.contains(QLatin1Char('\r')) ||
+            item.text.startsWith(QLatin1Char('\t')) || item.text.startsWith(QLatin1Char(' ')))
+            throw AppError(DataMessages::menuItemBadText(item.text));
+        text += QString(item.level - 1, QLatin1Char('\t')) + item.text + QStringLiteral("\r\n");
+        lastLevel = item.level;
+    }
+    writeFileAtomically(path, encodeWindows1257(text));
+}
+
+// ---- exercise lists --------------------------------------------------------------------------
+
+QString kindName(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Theory:
+        return QStringLiteral("Teorijos langas");
+    case ExerciseKind::Simple:
+        return QStringLiteral("Paprastas pratimas");
+    case ExerciseKind::Movable:
+        return QStringLiteral("Kilnojamų žodžių pratimas");
+    case ExerciseKind::Underline:
+        return QStringLiteral("Pratimas su pabraukiamais/išbraukiamais žodžiais");
+    }
+    return {};
+}
+
+std::optional<ExerciseKind> kindFromName(const QString &name)
+{
+    for (ExerciseKind kind : AllExerciseKinds)
+        if (kindName(kind) == name)
+            return kind;
+    return std::nullopt;
+}
+
+ListLine ParseListLine(const QString &line)
+{
+    return {readNumber(QStringView(line).left(5)), line.mid(15)};
+}
+
+QString formatListLine(int id, ExerciseKind kind)
+{
+    requireWritableId(id);
+    return fiveDigits(id) + QString(10, QLatin1Char(' ')) + kindName(kind);
+}
+
+QStringList listLines(const QString &memo) { return splitLines(memo); }
+
+QString joinListLines(const QStringList &lines)
+{
+    QString memo;
+    for (const QString &line : lines)
+        memo += line + QStringLiteral("\r\n");
+    return memo;
+}

@@ -1,0 +1,148 @@
+#include "Store.h"
+
+#include "AppError.h"
+#include "DataMessages.h"
+#include "Konstant.h"
+#include "Table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+FieldDef number(const char *name) { return {QString::fromUtf8(name), FieldType::Number, 0}; }
+FieldDef text(const char *name, int size) { return {QString::fromUtf8(name), FieldType::Text, size}; }
+FieldDef memo(const char *name) { return {QString::fromUtf8(name), FieldType::Memo, 0}; }
+FieldDef boolean(const char *name) { return {QString::fromUtf8(name), FieldType::Boolean, 0}; }
+
+struct StoreInfo
+{
+    const char *file;
+    TableDef def;
+};
+
+const std::map<StoreTable, StoreInfo> &stores()
+{
+    static const std::map<StoreTable, StoreInfo> map = {
+        {StoreTable::Menu,
+         {"Data/Meniu.cds",
+          {{number("Id"), text("Hint", 255), boolean("Matomas"), boolean("Pasiekiamas"), memo("Komandos")},
+           {"Id"}}}},
+        {StoreTable::Theory, {"Data/Teorija.cds", {{number("Id"), memo("Teorija")}, {"Id"}}}},
+        {StoreTable::Underline,
+         {"Data/TestPabr.cds",
+          {{number("Id"), text("Caption", 255), text("Antraste", 255), memo("Tekstas"), text("PabrIsbr", 16),
+            number("Lango ilgis"), number("Lango aukstis")},
+           {"Id"}}}},
+        {StoreTable::Movable,
+         {"Data/Nesioj.cds",
+          {{number("Id"), text("Uzduotis", 255), memo("Sakiniai"), memo("Zodziai"), number("Ilgis"),
+            number("Aukstis"), number("LangIlgis"), number("Tipas")},
+           {"Id"}}}},
+        {StoreTable::SimpleWindows,
+         {"Data/TestLang.cds",
+          {{number("TestoId"), number("LangIlg"), number("LangAukst"), text("LangCaption", 255)}, {"TestoId"}}}},
+        {StoreTable::SimpleQuestions,
+         {"Data/PaprTest.cds",
+          {{number("TestoID"), number("KlausimoID"), number("X"), number("Y"), number("Ilgis"), number("Aukstis"),
+            text("Klausimas", 255), text("Tipas", 30)},
+           {"TestoID", "KlausimoID"}}}},
+        {StoreTable::SimpleAnswers,
+         {"Data/PaprAtsa.cds",
+          {{number("TestoID"), number("KlausimoID"), number("AtsakymoID"), text("Atsakymas", 255),
+            boolean("Teisingas"), number("X"), number("Y")},
+           {"TestoID", "KlausimoID", "AtsakymoID"}}}},
+    };
+    return map;
+}
+
+} // namespace
+
+QString storeFileName(StoreTable table) { return QString::fromUtf8(stores().at(table).file); }
+
+QString storeFilePath(StoreTable table) { return findPath(InstallDir + storeFileName(table)); }
+
+const TableDef &storeDefinition(StoreTable table) { return stores().at(table).def; }
+
+QString storeDefinitionProblem(const Table &table, StoreTable which, const QString &path)
+{
+    for (const FieldDef &f : storeDefinition(which).fields) {
+        const int i = table.fieldIndex(f.name);
+        if (i < 0 || table.definition().fields[i].type != f.type)
+            return DataMessages::tableFieldMissing(path, f.name);
+    }
+    return {};
+}
+
+void loadStoreTable(Table &table, StoreTable which)
+{
+    const QString path = storeFilePath(which);
+    table.load(path);
+    const QString problem = storeDefinitionProblem(table, which, path);
+    if (!problem.isEmpty()) {
+        table.close();
+        throw AppError(problem);
+    }
+}
+
+void saveStoreTable(Table &table, StoreTable which) { table.save(storeFilePath(which)); }
+
+void openEmptyStoreTable(Table &table, StoreTable which)
+{
+    table.setDefinition(storeDefinition(which));
+    table.open();
+}
+
+int nextId(const Table &table)
+{
+    const Record *last = table.lastRecord();
+    int id = 1;
+    if (last) {
+        const int keyField = table.fieldIndex(table.definition().key.first());
+        const FieldValue &v = (*last)[size_t(keyField)];
+        const double *d = std::get_if<double>(&v);
+        id = std::max(1, (d ? int(std::clamp(std::round(*d), -1.0, double(MaxId) + 1)) : 0) + 1);
+    }
+    if (id > MaxId)
+        throw AppError(DataMessages::idTooLarge(id));
+    return id;
+}
+
+int appendMenuRecord(Table &menu)
+{
+    const int id = nextId(menu);
+    menu.append();
+    menu.setInteger(QStringLiteral("Id"), id);
+    menu.setBool(QStringLiteral("Matomas"), true);
+    menu.setBool(QStringLiteral("Pasiekiamas"), true);
+    menu.post();
+    return id;
+}
+
+int appendExerciseRecord(Table &exercises)
+{
+    const int id = nextId(exercises);
+    exercises.append();
+    exercises.setInteger(exercises.definition().key.first(), id);
+    exercises.post();
+    return id;
+}
+
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers)
+{
+    const int id = appendExerciseRecord(windows);
+    questions.append();
+    questions.setInteger(QStringLiteral("TestoID"), id);
+    questions.setInteger(QStringLiteral("KlausimoID"), 1);
+    questions.setInteger(QStringLiteral("X"), 21);
+    questions.setInteger(QStringLiteral("Y"), 21);
+    questions.post();
+    answers.append();
+    answers.setInteger(QStringLiteral("TestoID"), id);
+    answers.setInteger(QStringLiteral("KlausimoID"), 1);
+    answers.setInteger(QStringLiteral("AtsakymoID"), 1);
+    answers.setText(QStringLiteral("Atsakymas"), QStringLiteral("Atsakymas"));
+    answers.post();
+    return id;
+}

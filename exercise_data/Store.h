@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TableTypes.h"
+
+#include <QString>
+
+class Table;
+
+// The seven tables of the exercise store, each in its own file under "Data" of the installation folder.
+enum class StoreTable {
+    Menu,            // "Data/Meniu.cds", key Id
+    Theory,          // "Data/Teorija.cds", key Id
+    Underline,       // "Data/TestPabr.cds", key Id
+    Movable,         // "Data/Nesioj.cds", key Id
+    SimpleWindows,   // "Data/TestLang.cds", key TestoId
+    SimpleQuestions, // "Data/PaprTest.cds", key TestoID, KlausimoID
+    SimpleAnswers,   // "Data/PaprAtsa.cds", key TestoID, KlausimoID, AtsakymoID
+};
+
+inline constexpr StoreTable AllStoreTables[] = {StoreTable::Menu,          StoreTable::Theory,
+                                                StoreTable::Underline,     StoreTable::Movable,
+                                                StoreTable::SimpleWindows, StoreTable::SimpleQuestions,
+                                                StoreTable::SimpleAnswers};
+
+// The file name relative to the installation folder, spelled exactly as installed ("Data/Nesioj.cds").
+QString storeFileName(StoreTable table);
+// InstallDir + the file name, found ignoring letter case when installed in another case.
+QString storeFilePath(StoreTable table);
+// The table's fields in their stored order, and its key.
+const TableDef &storeDefinition(StoreTable table);
+
+// Loads a store table from the installation folder and opens it. Throws AppError naming the file when it
+// cannot be loaded or lacks a field of the store's definition (extra fields are kept).
+void loadStoreTable(Table &table, StoreTable which);
+// Writes a store table to its file in the installation folder.
+void saveStoreTable(Table &table, StoreTable which);
+// An open, empty table with the store's definition.
+void openEmptyStoreTable(Table &table, StoreTable which);
+// The store's definition check alone, for a loaded table: empty text when it fits, else the message.
+QString storeDefinitionProblem(const Table &table, StoreTable which, const QString &path);
+
+// Highest Id we can write into a menu file or an exercise list (five digits).
+inline constexpr int MaxId = 99999;
+
+// Id of the last record (by key order) plus 1, or 1 for an empty table. Throws AppError when the new Id
+// would not fit five digits.
+int nextId(const Table &table);
+
+// Appends a new menu record (Id, empty Komandos, shown and enabled, no hint) and posts it; returns its Id.
+// The caller writes the table.
+int appendMenuRecord(Table &menu);
+// Appends a new exercise record with only its key set; returns the Id. For the theory, underline,
+// movable-words and simple-exercise window tables.
+int appendExerciseRecord(Table &exercises);
+// A new simple exercise: its window record, question 1 at 21, 21 and that question's answer 1
+// "Atsakymas". The three tables must be unlinked; returns the Id.
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers);

@@ -1,0 +1,414 @@
+#include "TableFile.h"
+
+#include "AppError.h"
+#include "DataMessages.h"
+#include "Konstant.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *formatName = "Tilvora table file";
+constexpr int formatVersion = 1;
+
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString sqlColumnType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Number:
+        return QStringLiteral("NUMERIC");
+    case FieldType::Text:
+    case FieldType::Memo:
+        return QStringLiteral("TEXT");
+    case FieldType::Boolean:
+        return QStringLiteral("BOOLEAN");
+    }
+    return {};
+}
+
+// SQLite's reason in words a teacher can act on, with SQLite's own text after it.
+QString reason(sqlite3 *db, int code)
+{
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    QString words;
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        words = QStringLiteral("diske nebėra vietos");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        words = QStringLiteral("nėra teisės rašyti");
+        break;
+    case SQLITE_CANTOPEN:
+        words = QStringLiteral("negaliu atidaryti failo");
+        break;
+    case SQLITE_IOERR:
+        words = QStringLiteral("disko klaida");
+        break;
+    case SQLITE_NOMEM:
+        words = QStringLiteral("trūksta atminties");
+        break;
+    default:
+        words = QStringLiteral("klaida");
+        break;
+    }
+    return QStringLiteral("%1 (%2).").arg(words, detail);
+}
+
+struct Database
+{
+    sqlite3 *db = nullptr;
+    ~Database()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+struct Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// ---- reading ------------------------------------------------------------------------------------
+
+class Reader
+{
+public:
+    explicit Reader(const QString &path) : m_path(path) {}
+
+    TableFileContent read()
+    {
+        if (!QFileInfo(m_path).isFile())
+            throw AppError(DataMessages::tableFileMissing(m_path));
+        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db.db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK)
+            throw AppError(DataMessages::cannotRead(m_path, reason(m_db.db, rc)));
+        checkFormat();
+        TableFileContent content;
+        content.definition = readDefinition();
+        content.records = readRecords(content.definition);
+        return content;
+    }
+
+private:
+    [[noreturn]] void damaged(const QString &why) { throw AppError(DataMessages::damagedTableFile(m_path, why)); }
+
+    void prepare(Statement &st, const QString &sql, bool foreignWhenMissing)
+    {
+        const int rc = sqlite3_prepare_v2(m_db.db, sql.toUtf8().constData(), -1, &st.stmt, nullptr);
+        if (rc == SQLITE_OK)
+            return;
+        if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT || foreignWhenMissing)
+            throw AppError(DataMessages::notATableFile(m_path));
+        damaged(reason(m_db.db, rc));
+    }
+
+    void finish(int rc)
+    {
+        if (rc != SQLITE_DONE) {
+            if ((rc & 0xff) == SQLITE_NOTADB)
+                throw AppError(DataMessages::notATableFile(m_path));
+            damaged(reason(m_db.db, rc));
+        }
+    }
+
+    void checkFormat()
+    {
+        Statement st;
+        prepare(st, QStringLiteral("SELECT name, value FROM tilvora_format"), true);
+        QString format, version;
+        int rc;
+        while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
+            const QString value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
+            if (name == QLatin1String("format"))
+                format = value;
+            else if (name == QLatin1String("version"))
+                version = value;
+        }
+        finish(rc);
+        if (format != QLatin1String(formatName))
+            throw AppError(DataMessages::notATableFile(m_path));
+        if (version.toInt() != formatVersion)
+            damaged(QStringLiteral("nežinoma formato versija %1.").arg(version));
+    }
+
+    TableDef readDefinition()
+    {
+        Statement st;
+        prepare(st, QStringLiteral("SELECT name, type, size, key_position FROM fields ORDER BY position"), false);
+        TableDef def;
+        QList<QPair<int, QString>> keyParts;
+        int rc;
+        while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+            FieldDef f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
+            if (!fieldTypeFromName(type, &f.type))
+                damaged(QStringLiteral("nežinomas lauko „%1“ tipas „%2“.").arg(f.name, type));
+            f.size = sqlite3_column_int(st.stmt, 2);
+            if (sqlite3_column_type(st.stmt, 3) != SQLITE_NULL)
+                keyParts.append({sqlite3_column_int(st.stmt, 3), f.name});
+            def.fields << f;
+        }
+        finish(rc);
+        std::sort(keyParts.begin(), keyParts.end());
+        for (int i = 0; i < keyParts.size(); ++i) {
+            if (keyParts[i].first != i + 1)
+                damaged(QStringLiteral("netaisyklingas raktas."));
+            def.key << keyParts[i].second;
+        }
+        const QString problem = definitionProblem(def);
+        if (!problem.isEmpty())
+            damaged(problem);
+        return def;
+    }
+
+    std::vector<Record> readRecords(const TableDef &def)
+    {
+        QStringList columns;
+        for (const FieldDef &f : def.fields)
+            columns << quoteIdentifier(f.name);
+        Statement st;
+        prepare(st, QStringLiteral("SELECT %1 FROM records ORDER BY rowid").arg(columns.join(QLatin1Char(','))), false);
+        const int n = int(def.fields.size());
+        std::vector<FieldType> types;
+        for (const FieldDef &f : def.fields)
+            types.push_back(f.type);
+
+        std::vector<Record> records;
+        int rc;
+        while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+            Record &rec = records.emplace_back(size_t(n));
+            for (int c = 0; c < n; ++c) {
+                const int sqlType = sqlite3_column_type(st.stmt, c);
+                if (sqlType == SQLITE_NULL)
+                    continue;
+                switch (types[size_t(c)]) {
+                case FieldType::Number:
+                    if (sqlType == SQLITE_INTEGER)
+                        rec[size_t(c)] = double(sqlite3_column_int64(st.stmt, c));
+                    else if (sqlType == SQLITE_FLOAT && std::isfinite(sqlite3_column_double(st.stmt, c)))
+                        rec[size_t(c)] = sqlite3_column_double(st.stmt, c);
+                    else
+                        badValue(def, c, records.size());
+                    break;
+                case FieldType::Boolean:
+                    if (sqlType != SQLITE_INTEGER)
+                        badValue(def, c, records.size());
+                    rec[size_t(c)] = sqlite3_column_int64(st.stmt, c) != 0;
+                    break;
+                case FieldType::Text:
+                case FieldType::Memo: {
+                    if (sqlType == SQLITE_BLOB)
+                        badValue(def, c, records.size());
+                    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, c));
+                    const int bytes = sqlite3_column_bytes(st.stmt, c);
+                    if (bytes > 0)
+                        rec[size_t(c)] = QByteArray(text, bytes);
+                    break;
+                }
+                }
+            }
+        }
+        finish(rc);
+        sortAndCheckKeys(def, records);
+        return records;
+    }
+
+    [[noreturn]] void badValue(const TableDef &def, int column, size_t row)
+    {
+        damaged(QStringLiteral("%1 įrašo lauko „%2“ reikšmė netinka tipui %3.")
+                    .arg(row)
+                    .arg(def.fields[column].name, fieldTypeName(def.fields[column].type)));
+    }
+
+    // Records are written in key order; a file changed by other tools may not be. Sort then, and refuse
+    // repeated keys: a table whose key is not unique cannot be trusted.
+    void sortAndCheckKeys(const TableDef &def, std::vector<Record> &records)
+    {
+        std::vector<int> keyFields;
+        for (const QString &k : def.key)
+            for (int i = 0; i < def.fields.size(); ++i)
+                if (def.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
+                    keyFields.push_back(i);
+        auto compare = [&](const Record &a, const Record &b) {
+            for (int f : keyFields)
+                if (const int c = compareFieldValues(a[size_t(f)], b[size_t(f)]))
+                    return c;
+            return 0;
+        };
+        bool sorted = true;
+        for (size_t i = 1; i < records.size() && sorted; ++i)
+            sorted = compare(records[i - 1], records[i]) < 0;
+        if (sorted)
+            return;
+        std::stable_sort(records.begin(), records.end(),
+                         [&](const Record &a, const Record &b) { return compare(a, b) < 0; });
+        for (size_t i = 1; i < records.size(); ++i)
+            if (compare(records[i - 1], records[i]) == 0)
+                damaged(QStringLiteral("raktas pasikartoja."));
+    }
+
+    QString m_path;
+    Database m_db;
+};
+
+// ---- writing ------------------------------------------------------------------------------------
+
+class Writer
+{
+public:
+    Writer(const QString &path, const QString &tempPath) : m_path(path), m_temp(tempPath) {}
+
+    void write(const TableDef &def, const std::vector<Record> &records)
+    {
+        check(sqlite3_open_v2(QFile::encodeName(m_temp).constData(), &m_db.db, SQLITE_OPEN_READWRITE, nullptr));
+        // The file is new and private until it is renamed into place, so it needs no journal; it is
+        // flushed once, as a whole, after SQLite is done with it.
+        exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096; BEGIN;");
+        exec("CREATE TABLE tilvora_format(name TEXT PRIMARY KEY, value TEXT NOT NULL);");
+        exec(QStringLiteral("INSERT INTO tilvora_format VALUES('format','%1'),('version','%2');")
+                 .arg(QLatin1String(formatName))
+                 .arg(formatVersion)
+                 .toUtf8());
+        exec("CREATE TABLE fields(position INTEGER PRIMARY KEY, name TEXT NOT NULL, type TEXT NOT NULL, "
+             "size INTEGER NOT NULL, key_position INTEGER);");
+        {
+            Statement st;
+            prepare(st, "INSERT INTO fields VALUES(?,?,?,?,?)");
+            for (int i = 0; i < def.fields.size(); ++i) {
+                const FieldDef &f = def.fields[i];
+                const QByteArray name = f.name.toUtf8(), type = fieldTypeName(f.type).toUtf8();
+                sqlite3_bind_int(st.stmt, 1, i + 1);
+                sqlite3_bind_text(st.stmt, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(st.stmt, 3, type.constData(), int(type.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(st.stmt, 4, f.type == FieldType::Text ? f.size : 0);
+                int keyPos = 0;
+                for (int k = 0; k < def.key.size(); ++k)
+                    if (def.key[k].compare(f.name, Qt::CaseInsensitive) == 0)
+                        keyPos = k + 1;
+                if (keyPos)
+                    sqlite3_bind_int(st.stmt, 5, keyPos);
+                else
+                    sqlite3_bind_null(st.stmt, 5);
+                step(st);
+            }
+        }
+        QStringList columns, holders;
+        for (const FieldDef &f : def.fields) {
+            columns << quoteIdentifier(f.name) + QLatin1Char(' ') + sqlColumnType(f.type);
+            holders << QStringLiteral("?");
+        }
+        exec(QStringLiteral("CREATE TABLE records(%1);").arg(columns.join(QLatin1Char(','))).toUtf8());
+        Statement st;
+        prepare(st, QStringLiteral("INSERT INTO records VALUES(%1)").arg(holders.join(QLatin1Char(','))).toUtf8());
+        for (const Record &rec : records) {
+            for (size_t c = 0; c < rec.size(); ++c) {
+                const int col = int(c) + 1;
+                const FieldValue &v = rec[c];
+                if (const double *d = std::get_if<double>(&v)) {
+                    if (*d == std::floor(*d) && std::fabs(*d) < 9e15)
+                        sqlite3_bind_int64(st.stmt, col, sqlite3_int64(*d));
+                    else
+                        sqlite3_bind_double(st.stmt, col, *d);
+                } else if (const bool *b = std::get_if<bool>(&v)) {
+                    sqlite3_bind_int(st.stmt, col, *b ? 1 : 0);
+                } else if (const QByteArray *t = std::get_if<QByteArray>(&v)) {
+                    sqlite3_bind_text(st.stmt, col, t->constData(), int(t->size()), SQLITE_STATIC);
+                } else {
+                    sqlite3_bind_null(st.stmt, col);
+                }
+            }
+            step(st);
+        }
+        sqlite3_finalize(st.stmt);
+        st.stmt = nullptr;
+        exec("COMMIT;");
+        const int rc = sqlite3_close(m_db.db);
+        m_db.db = nullptr;
+        check(rc);
+    }
+
+private:
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+            throw AppError(DataMessages::cannotWrite(m_path, reason(m_db.db, rc)));
+    }
+    void exec(const QByteArray &sql) { check(sqlite3_exec(m_db.db, sql.constData(), nullptr, nullptr, nullptr)); }
+    void prepare(Statement &st, const QByteArray &sql)
+    {
+        check(sqlite3_prepare_v2(m_db.db, sql.constData(), int(sql.size()), &st.stmt, nullptr));
+    }
+    void step(Statement &st)
+    {
+        const int rc = sqlite3_step(st.stmt);
+        sqlite3_reset(st.stmt);
+        check(rc);
+    }
+
+    QString m_path, m_temp;
+    Database m_db;
+};
+
+void flushFile(const QString &path, const QString &target)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        throw AppError(DataMessages::cannotWrite(target, why));
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+TableFileContent readTableFile(const QString &path)
+{
+    return Reader(path).read();
+}
+
+void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        throw AppError(DataMessages::cannotWrite(path, temp.errorString()));
+    const QString tempPath = temp.fileName();
+    temp.close();
+    try {
+        Writer(path, tempPath).write(definition, records);
+        // Keep the permissions a teacher gave the old file; a new file gets the usual ones.
+        QFile::setPermissions(tempPath, target.exists() ? QFile::permissions(path)
+                                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                              QFile::ReadOther);
+        flushFile(tempPath, path);
+        if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+            throw AppError(DataMessages::cannotWrite(path, QString::fromLocal8Bit(strerror(errno))));
+    } catch (...) {
+        QFile::remove(tempPath);
+        throw;
+    }
+    syncFolder(target.absolutePath());
+}

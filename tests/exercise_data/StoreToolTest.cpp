@@ -1,0 +1,137 @@
+// Runs the real tilvora-store executable, as a maintainer would.
+#include "Encoding.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <QProcess>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out, err;
+};
+
+ToolRun tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(STORE_TOOL), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QStringList tableNames = {"Meniu", "Teorija", "TestPabr", "Nesioj", "TestLang", "PaprTest", "PaprAtsa"};
+
+} // namespace
+
+class StoreToolTest : public TempDirTest
+{
+protected:
+    // Compiles the fixture installation: the seven tables from JSON, and a menu file.
+    void makeInstallation(const QByteArray &menuFile)
+    {
+        QDir().mkpath(path("Data"));
+        for (const QString &name : tableNames) {
+            const ToolRun r = tool({"load", QStringLiteral(FIXTURES_DIR "/install/%1.json").arg(name),
+                                path("Data/" + name + ".cds")});
+            ASSERT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.err.toStdString();
+        }
+        writeBytes(path("meniu.mnu"), menuFile);
+    }
+};
+
+TEST_F(StoreToolTest, LoadThenDumpGivesTheSameRecords)
+{
+    makeInstallation("");
+    const ToolRun dumped = tool({"dump", path("Data/PaprAtsa.cds")});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    writeBytes(path("again.json"), dumped.out.toUtf8());
+    ASSERT_EQ(tool({"load", path("again.json"), path("again.cds")}).exitCode, 0);
+    Table a("a"), b("b");
+    a.load(path("Data/PaprAtsa.cds"));
+    b.load(path("again.cds"));
+    EXPECT_EQ(a.definition(), b.definition());
+    EXPECT_EQ(a.allRecords(), b.allRecords());
+    EXPECT_TRUE(dumped.out.contains(QStringLiteral("\"Atsakymas\": \"bėga\""))) << dumped.out.toStdString();
+
+    Table menu("m");
+    menu.load(path("Data/Meniu.cds"));
+    EXPECT_TRUE(menu.asText("Komandos").startsWith("00001          Teorijos langas\r\n00001          Paprastas"));
+}
+
+TEST_F(StoreToolTest, BadInputGetsAMessageAndTouchesNoFile)
+{
+    makeInstallation("");
+    const QByteArray before = readBytes(path("Data/Teorija.cds"));
+    const QString head = R"({"fields": [{"name": "Id", "type": "number"}, {"name": "T", "type": "text", "size": 3}],
+                             "key": ["Id"], "records": )";
+    struct Case
+    {
+        QString json;
+        const char *message;
+    } cases[] = {
+        {"{ not json", "Netinkamas JSON"},
+        {head + R"([{"Id": "vienas"}]})", "sveikasis skaičius"},
+        {head + R"([{"Id": 1.5}]})", "sveikasis skaičius"},
+        {head + R"([{"Id": 1, "T": 5}]})", "tekstas"},
+        {head + R"([{"Id": 1, "T": "ilgas"}]})", "per ilgas"},
+        {head + R"([{"Id": 1, "X": "?"}]})", "nežinomas laukas"},
+        {head + R"([{"Id": 1}, {"Id": 1}]})", "jau yra"},
+        {R"({"fields": [{"name": "Id", "type": "date"}], "key": ["Id"], "records": []})", "tipas"},
+        {R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Nr"], "records": []})", "Nr"},
+    };
+    for (const Case &c : cases) {
+        writeBytes(path("bad.json"), c.json.toUtf8());
+        const ToolRun r = tool({"load", path("bad.json"), path("Data/Teorija.cds")});
+        EXPECT_NE(r.exitCode, 0) << c.json.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString() << " lacks " << c.message;
+        EXPECT_EQ(readBytes(path("Data/Teorija.cds")), before);
+    }
+    const ToolRun missing = tool({"dump", path("Data/Nera.cds")});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_TRUE(missing.err.contains("Nera.cds"));
+    EXPECT_EQ(tool({"frobnicate"}).exitCode, 2);
+}
+
+TEST_F(StoreToolTest, CheckReportsEveryProblemWithFileLineAndId)
+{
+    makeInstallation(encodeWindows1257("Lietuvių kalba\r\n\tLinksniai[00001]\r\n\tKlaidos[00002]\r\n"
+                                       "\tNėra[00005]\r\n\t\t\tGilus[00001]\r\nNumeris[12]\r\n"));
+    const ToolRun r = tool({"check", dir()});
+    EXPECT_EQ(r.exitCode, 1);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {
+        "meniu.mnu:4: Id 00005: meniu elemento „Nėra“ įrašo nėra faile Data/Meniu.cds.",
+        "meniu.mnu:5: įtrauka 3, bet ankstesnės eilutės 1: netaisyklingas lizdas.",
+        "meniu.mnu:6: elemento numeris turi būti [ir penki skaitmenys]: „Numeris[12]“.",
+        "Data/Nesioj.cds: Id 00002: lauko Tipas reikšmė 3, turi būti 1 arba 2.",
+        "Data/Meniu.cds: meniu įrašo 00002 pratimų sąrašo 2 eilutė: Id 00009: pratimo „Pratimas su "
+        "pabraukiamais/išbraukiamais žodžiais“ nėra faile Data/TestPabr.cds.",
+        "Data/Meniu.cds: meniu įrašo 00002 pratimų sąrašo 3 eilutė: Id 00001: nežinomas pratimo tipas "
+        "„eorijos langas“.",
+    };
+    EXPECT_EQ(lines, expected) << r.out.toStdString();
+}
+
+TEST_F(StoreToolTest, CheckOfASoundInstallationIsClean)
+{
+    makeInstallation("Kursas\r\n\tLinksniai[00001]\r\n");
+    // Remove the faulty menu record and movable exercise from the fixture.
+    for (const auto &[file, id] : {std::pair{"Meniu", 2}, {"Nesioj", 2}}) {
+        Table t(file);
+        t.load(path(QStringLiteral("Data/%1.cds").arg(file)));
+        ASSERT_TRUE(t.findKey({id}));
+        t.remove();
+        t.save(path(QStringLiteral("Data/%1.cds").arg(file)));
+    }
+    const ToolRun r = tool({"check", dir()});
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.exitCode, 0);
+
+    QFile::remove(path("Data/TestLang.cds"));
+    const ToolRun broken = tool({"check", dir()});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.out.startsWith("Data/TestLang.cds: Nerandu lentelės failo")) << broken.out.toStdString();
+}

@@ -1,0 +1,74 @@
+// tilvora-store: the store tool for maintainers and tests.
+//   tilvora-store dump FILE.cds             prints the table as JSON
+//   tilvora-store load FILE.json FILE.cds   writes a table file from JSON (atomically)
+//   tilvora-store check INSTALLDIR          lists the problems of an installation; exit 1 when there are any
+
+#include "AppError.h"
+#include "InstallationCheck.h"
+#include "Table.h"
+#include "TableJson.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+int usage()
+{
+    QTextStream(stderr) << "Naudojimas:\n"
+                           "  tilvora-store dump FAILAS.cds\n"
+                           "  tilvora-store load FAILAS.json FAILAS.cds\n"
+                           "  tilvora-store check DIEGIMO_APLANKAS\n";
+    return 2;
+}
+
+int dump(const QString &path)
+{
+    Table table(path);
+    table.load(path);
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(tableToJson(table));
+    return 0;
+}
+
+int load(const QString &jsonPath, const QString &tablePath)
+{
+    QFile in(jsonPath);
+    if (!in.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Negaliu atidaryti failo „%1“.").arg(jsonPath));
+    Table table(tablePath);
+    tableFromJson(in.readAll(), table);
+    table.save(tablePath);
+    return 0;
+}
+
+int check(const QString &dir)
+{
+    const QStringList problems = checkInstallation(dir);
+    QTextStream out(stdout);
+    for (const QString &p : problems)
+        out << p << '\n';
+    return problems.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    try {
+        if (args.size() == 2 && args[0] == QLatin1String("dump"))
+            return dump(args[1]);
+        if (args.size() == 3 && args[0] == QLatin1String("load"))
+            return load(args[1], args[2]);
+        if (args.size() == 2 && args[0] == QLatin1String("check"))
+            return check(args[1]);
+        return usage();
+    } catch (const AppError &e) {
+        QTextStream(stderr) << e.message() << '\n';
+        return 1;
+    }
+}
