@@ -66,6 +66,7 @@ void Table::setDefinition(const TableDef &definition)
     m_keyFields.clear();
     for (const QString &k : m_def.key)
         m_keyFields.push_back(fieldIndex(k));
+    resolveLink(); // a detail loaded after being linked finds its link fields again
 }
 
 int Table::fieldIndex(const QString &fieldName) const
@@ -244,23 +245,21 @@ void Table::setMaster(Table *master, const QStringList &masterFields, const QStr
         auto &d = m_master->m_details;
         d.erase(std::remove(d.begin(), d.end(), QPointer<Table>(this)), d.end());
     }
-    m_master = nullptr;
-    m_masterFields.clear();
-    m_linkFields.clear();
-    if (master) {
-        if (masterFields.size() != detailFields.size() || masterFields.isEmpty() ||
-            detailFields.size() > m_def.key.size())
-            throw AppError(DataMessages::badMasterLink(m_name));
-        for (int i = 0; i < detailFields.size(); ++i) {
-            const int here = field(detailFields[i]);
-            if (here != m_keyFields[size_t(i)])
-                throw AppError(DataMessages::badMasterLink(m_name));
-            m_linkFields.push_back(here);
-            m_masterFields.push_back(master->field(masterFields[i]));
-        }
-        m_master = master;
-        master->m_details.push_back(this);
+    m_master = master;
+    m_masterFieldNames = master ? masterFields : QStringList();
+    m_linkFieldNames = master ? detailFields : QStringList();
+    try {
+        resolveLink();
+    } catch (...) {
+        m_master = nullptr;
+        m_masterFieldNames.clear();
+        m_linkFieldNames.clear();
+        m_masterFields.clear();
+        m_linkFields.clear();
+        throw;
     }
+    if (master)
+        master->m_details.push_back(this);
     if (isOpen()) {
         checkBrowseMode();
         refreshRange();
@@ -268,6 +267,24 @@ void Table::setMaster(Table *master, const QStringList &masterFields, const QStr
         m_bof = true;
         m_eof = isEmpty();
         afterMove();
+    }
+}
+
+void Table::resolveLink()
+{
+    m_masterFields.clear();
+    m_linkFields.clear();
+    if (!m_master)
+        return;
+    if (m_masterFieldNames.size() != m_linkFieldNames.size() || m_linkFieldNames.isEmpty() ||
+        m_linkFieldNames.size() > m_def.key.size())
+        throw AppError(DataMessages::badMasterLink(m_name));
+    for (int i = 0; i < m_linkFieldNames.size(); ++i) {
+        const int here = field(m_linkFieldNames[i]);
+        if (here != m_keyFields[size_t(i)])
+            throw AppError(DataMessages::badMasterLink(m_name));
+        m_linkFields.push_back(here);
+        m_masterFields.push_back(m_master->field(m_masterFieldNames[i]));
     }
 }
 

@@ -147,7 +147,10 @@ private:
     bool m_bof = true, m_eof = true;
     Record m_pending;
 
+    void resolveLink(); // field indices of the master link, from their names
+
     QPointer<Table> m_master;
+    QStringList m_masterFieldNames, m_linkFieldNames;
     std::vector<int> m_masterFields; // indices in the master
     std::vector<int> m_linkFields;   // indices here
     std::vector<QPointer<Table>> m_details;

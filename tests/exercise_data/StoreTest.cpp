@@ -94,3 +94,30 @@ TEST_F(StoreFilesTest, LoadsFromTheInstallationFolderAndChecksTheFields)
     EXPECT_APP_ERROR(loadStoreTable(movable, StoreTable::Movable), "Uzduotis");
     EXPECT_FALSE(movable.isOpen());
 }
+
+TEST_F(StoreFilesTest, TablesLinkedBeforeLoadingFollowTheirMasterAfterwards)
+{
+    InstallDir = dir();
+    BuildPaths();
+    QDir().mkpath(path("Data"));
+    {
+        Table windows("w"), questions("q"), answers("a");
+        openEmptyStoreTable(windows, StoreTable::SimpleWindows);
+        openEmptyStoreTable(questions, StoreTable::SimpleQuestions);
+        openEmptyStoreTable(answers, StoreTable::SimpleAnswers);
+        appendSimpleExercise(windows, questions, answers);
+        appendSimpleExercise(windows, questions, answers);
+        saveStoreTable(windows, StoreTable::SimpleWindows);
+        saveStoreTable(questions, StoreTable::SimpleQuestions);
+        saveStoreTable(answers, StoreTable::SimpleAnswers);
+    }
+    Table windows("w"), questions("q");
+    openEmptyStoreTable(windows, StoreTable::SimpleWindows);
+    openEmptyStoreTable(questions, StoreTable::SimpleQuestions);
+    questions.setMaster(&windows, {"TestoId"}, {"TestoID"});
+    loadStoreTable(questions, StoreTable::SimpleQuestions);
+    loadStoreTable(windows, StoreTable::SimpleWindows);
+    ASSERT_TRUE(windows.findKey({2}));
+    EXPECT_EQ(questions.recordCount(), 1);
+    EXPECT_EQ(questions.asInteger("TestoID"), 2);
+}
