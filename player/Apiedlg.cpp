@@ -1,0 +1,46 @@
+#include "Apiedlg.h"
+
+#include "AppError.h"
+#include "Konstant.h"
+#include "Picture.h"
+#include "PlayerTexts.h"
+#include "Random.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+TApie::TApie(QWidget *parent) : QDialog(parent), Image1(new QLabel(this))
+{
+    setWindowTitle(PlayerTexts::AboutCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(520, 515);
+    Image1->setGeometry(0, 0, 520, 515); // a larger picture is cut at the right and bottom edges
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TApie::loadRandomPicture()
+{
+    const int steps = programRandom().random(10); // 0 to 9: zero steps is possible here
+    const QString file = PickRandomFile(AboutPicturesDir, QStringLiteral("*.BMP"), steps);
+    if (file.isEmpty())
+        throw AppError(PlayerTexts::noPictures(AboutPicturesDir));
+    m_file = findPath(AboutPicturesDir) + file;
+    Image1->setPixmap(loadPicture(m_file));
+}
+
+void TApie::ShowRandomPicture()
+{
+    loadRandomPicture();
+    move(screen()->availableGeometry().center() - rect().center());
+    exec();
+}
+
+void TApie::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        event->ignore();
+}

@@ -1,0 +1,21 @@
+// Tilvora, the player.
+#include "Konstant.h"
+#include "Main.h"
+#include "Messages.h"
+#include "PlayerTexts.h"
+#include "Random.h"
+
+#include <QDateTime>
+
+int main(int argc, char *argv[])
+{
+    ReportingApplication app(argc, argv);
+    seedProgramRandom(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    InstallDir = installDirOf(QCoreApplication::applicationFilePath());
+    BuildPaths();
+    QApplication::setApplicationName(PlayerTexts::AppTitle);
+    QApplication::setApplicationDisplayName(PlayerTexts::AppTitle);
+    TPagrindineForma window;
+    window.show();
+    return app.exec();
+}

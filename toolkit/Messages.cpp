@@ -1,0 +1,75 @@
+#include "Messages.h"
+
+#include "AppError.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MessageRecorder recorder;
+std::function<bool(const ShownMessage &)> answerer;
+
+} // namespace
+
+void setMessageRecorder(MessageRecorder r, std::function<bool(const ShownMessage &)> answer)
+{
+    recorder = std::move(r);
+    answerer = std::move(answer);
+}
+
+void showMessage(QWidget *parent, const QString &text, const QString &title)
+{
+    if (recorder) {
+        recorder({title, text});
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askYesNo(QWidget *parent, const QString &text, const QString &title)
+{
+    if (recorder) {
+        recorder({title, text});
+        return answerer ? answerer({title, text}) : false;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("Taip"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void reportError(QWidget *parent, const QString &message)
+{
+    const QString title = QApplication::applicationName().isEmpty() ? QStringLiteral("Klaida")
+                                                                    : QApplication::applicationName();
+    if (recorder) {
+        recorder({title, message});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool runReported(QWidget *parent, const std::function<void()> &operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const AppError &e) {
+        reportError(parent, e.message());
+    } catch (const std::exception &e) {
+        reportError(parent, QStringLiteral("Vidinė programos klaida: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+bool ReportingApplication::notify(QObject *receiver, QEvent *event)
+{
+    bool handled = false;
+    runReported(QApplication::activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// The printer as a text device: one print job, lines written in order, a new page when one is full.
+class TextPrinter
+{
+public:
+    // Prints to the given printer (a real one, or a PDF file for tests).
+    TextPrinter(QPrinter &printer, const QFont &font = QFont(QStringLiteral("DejaVu Serif"), 11));
+    ~TextPrinter();
+    void writeLine(const QString &line);
+    void end();
+
+private:
+    struct Impl;
+    Impl *d;
+};
+
+// Shows Qt's print dialog for the printer; false when the user cancels.
+bool choosePrinter(QPrinter &printer, QWidget *parent);
