@@ -13,6 +13,7 @@
 #include "Store.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,12 @@ TPagrindineForma::TPagrindineForma(QWidget *parent)
     clientLayout->addWidget(StatusLine);
     setCentralWidget(client);
 
+    // The menu bar keeps the system's look and menu font, not the window's colours and 8-point font.
+    QPalette systemPalette = QApplication::palette();
+    systemPalette.setResolveMask(~QPalette::ResolveMask(0)); // all roles set here, none taken from the window
+    menuBar()->setPalette(systemPalette);
+    menuBar()->setFont(QApplication::font());
+    menuBar()->setAutoFillBackground(true);
     createProgramMenu();
     // The pop-up menu of the window: help at its contents page.
     Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);

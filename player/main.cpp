@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
     InstallDir = installDirOf(QCoreApplication::applicationFilePath());
     BuildPaths();
     QApplication::setApplicationName(PlayerTexts::AppTitle);
-    QApplication::setApplicationDisplayName(PlayerTexts::AppTitle);
     TPagrindineForma window;
     window.show();
     return app.exec();

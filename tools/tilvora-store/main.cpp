@@ -2,9 +2,14 @@
 //   tilvora-store dump FILE.cds             prints the table as JSON
 //   tilvora-store load FILE.json FILE.cds   writes a table file from JSON (atomically)
 //   tilvora-store check INSTALLDIR          lists the problems of an installation; exit 1 when there are any
+//   tilvora-store menu TREE.txt meniu.mnu   writes a menu file from a readable UTF-8 outline (TAB-indented)
+//   tilvora-store text FILE.txt FILE        writes a UTF-8 text file as Windows-1257 with CR LF (help files)
 
 #include "AppError.h"
+#include "Encoding.h"
 #include "InstallationCheck.h"
+#include "Konstant.h"
+#include "MenuFile.h"
 #include "Table.h"
 #include "TableJson.h"
 
@@ -19,7 +24,9 @@ int usage()
     QTextStream(stderr) << "Naudojimas:\n"
                            "  tilvora-store dump FAILAS.cds\n"
                            "  tilvora-store load FAILAS.json FAILAS.cds\n"
-                           "  tilvora-store check DIEGIMO_APLANKAS\n";
+                           "  tilvora-store check DIEGIMO_APLANKAS\n"
+                           "  tilvora-store menu MEDIS.txt meniu.mnu\n"
+                           "  tilvora-store text TEKSTAS.txt FAILAS\n";
     return 2;
 }
 
@@ -41,6 +48,39 @@ int load(const QString &jsonPath, const QString &tablePath)
     Table table(tablePath);
     tableFromJson(in.readAll(), table);
     table.save(tablePath);
+    return 0;
+}
+
+QString readUtf8(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Negaliu atidaryti failo „%1“.").arg(path));
+    return QString::fromUtf8(in.readAll());
+}
+
+int menu(const QString &treePath, const QString &menuPath)
+{
+    QStringList lines;
+    for (QString line : readUtf8(treePath).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    }
+    const MenuTreeLoad tree = loadMenuTree(lines);
+    if (!tree.error.isEmpty())
+        throw AppError(tree.error);
+    writeMenuFile(menuPath, tree.items);
+    return 0;
+}
+
+int text(const QString &textPath, const QString &outPath)
+{
+    QString content = readUtf8(textPath);
+    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    content.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    writeFileAtomically(outPath, encodeWindows1257(content));
     return 0;
 }
 
@@ -66,6 +106,10 @@ int main(int argc, char *argv[])
             return load(args[1], args[2]);
         if (args.size() == 2 && args[0] == QLatin1String("check"))
             return check(args[1]);
+        if (args.size() == 3 && args[0] == QLatin1String("menu"))
+            return menu(args[1], args[2]);
+        if (args.size() == 3 && args[0] == QLatin1String("text"))
+            return text(args[1], args[2]);
         return usage();
     } catch (const AppError &e) {
         QTextStream(stderr) << e.message() << '\n';
