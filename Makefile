@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test bench sanitize clean
+.PHONY: all setup configure build run test bench sanitize clean
 
 all: build
 
@@ -15,10 +15,14 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+run: build
+	@bash scripts/run-player.sh $(BUILD)
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@bash scripts/install-deps.sh --with-display
 	@bash bench/run.sh $(BUILD)
 
 sanitize: setup

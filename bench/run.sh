@@ -3,3 +3,4 @@
 set -euo pipefail
 build=${1:-build}
 "$build/bench/store_bench" --benchmark_color=false
+bash "$(dirname "$0")/startup.sh" "$build"

@@ -9,9 +9,10 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
+  libx11-dev xvfb
 )
 if [ "${1:-}" = "--with-display" ]; then
-  packages+=(xvfb openbox x11-utils imagemagick)
+  packages+=(openbox x11-utils imagemagick)
 fi
 
 missing=()

@@ -3,27 +3,32 @@
 #include "Konstant.h"
 #include "Random.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <memory>
 
 namespace {
 
-class QtSoundPlayer : public SoundPlayer
+// Loads the audio backend module from the installation folder the first time a sound plays. Without the
+// module (or without an audio device) sounds are simply not heard: the exercises go on.
+class LazySoundPlayer : public SoundPlayer
 {
 public:
     void play(const QString &wavFile) override
     {
-        if (!m_effect) {
-            m_effect = new QSoundEffect; // lives as long as the program; the audio backend owns threads
-            m_effect->setVolume(0.8f);
+        if (!m_tried) {
+            m_tried = true;
+            QLibrary module(InstallDir + QStringLiteral("tilvora-sound"));
+            using Create = SoundPlayer *(*)();
+            if (auto create = reinterpret_cast<Create>(module.resolve("tilvoraCreateSoundPlayer")))
+                m_backend.reset(create());
         }
-        m_effect->stop();
-        m_effect->setSource(QUrl::fromLocalFile(wavFile));
-        m_effect->play();
+        if (m_backend)
+            m_backend->play(wavFile);
     }
 
 private:
-    QSoundEffect *m_effect = nullptr;
+    bool m_tried = false;
+    std::unique_ptr<SoundPlayer> m_backend;
 };
 
 SoundPlayer *current = nullptr;
@@ -32,7 +37,7 @@ SoundPlayer *current = nullptr;
 
 SoundPlayer &soundPlayer()
 {
-    static QtSoundPlayer standard;
+    static LazySoundPlayer standard;
     return current ? *current : standard;
 }
 

@@ -6,6 +6,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QAction>
+#include <QLibrary>
 #include <QPrinter>
 
 class Thrower : public QObject
@@ -25,6 +26,7 @@ class ToolkitTest : public QObject
 private slots:
     void pickRandomFileStepsThroughTheListingWithWrapAround();
     void playRandomSoundSkipsEmptyFolders();
+    void soundBackendLoadsFromTheInstallationFolder();
     void errorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn();
     void helpFileTopicsParagraphsAndLinks();
     void helpViewerFollowsLinksAndFallsBackToContents();
@@ -65,6 +67,18 @@ void ToolkitTest::playRandomSoundSkipsEmptyFolders()
     writeFile(inst.path("Testai/Teorija/Garsai/b.WAV"), "x");
     playRandomSound(TheoryDir + "Garsai/"); // k = 1 + 4 = 5: position 5 mod 2 = 1
     QCOMPARE(inst.sound.played, QStringList{TheoryDir + "Garsai/b.WAV"});
+}
+
+void ToolkitTest::soundBackendLoadsFromTheInstallationFolder()
+{
+    QLibrary module(QStringLiteral(SOUND_MODULE_DIR "tilvora-sound"));
+    using Create = SoundPlayer *(*)();
+    auto create = reinterpret_cast<Create>(module.resolve("tilvoraCreateSoundPlayer"));
+    QVERIFY2(create, qPrintable(module.errorString()));
+    std::unique_ptr<SoundPlayer> player(create());
+    player->play(QStringLiteral(SOUND_MODULE_DIR "Ivert/10/garsas1.WAV")); // no audio device: no error
+    player->play(QStringLiteral(SOUND_MODULE_DIR "Ivert/3/garsas1.WAV"));
+    QTest::qWait(50);
 }
 
 void ToolkitTest::errorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn()
