@@ -2,6 +2,8 @@
 // sound plays, so that starting a program does not wait for the audio libraries.
 #include "Sound.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -13,7 +15,9 @@ public:
     void play(const QString &wavFile) override
     {
         if (!m_effect) {
-            m_effect = new QSoundEffect; // lives as long as the program, like the audio backend's threads
+            // Owned by the application, so it goes before the audio backend does, also when this player
+            // outlives the application object (a program's player lives until the process ends).
+            m_effect = new QSoundEffect(QCoreApplication::instance());
             m_effect->setVolume(0.8f);
         }
         m_effect->stop(); // starting a sound stops the one playing
@@ -21,8 +25,10 @@ public:
         m_effect->play();
     }
 
+    ~QtSoundPlayer() override { delete m_effect.data(); }
+
 private:
-    QSoundEffect *m_effect = nullptr;
+    QPointer<QSoundEffect> m_effect;
 };
 
 } // namespace
