@@ -18,6 +18,7 @@ struct Ratio
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
