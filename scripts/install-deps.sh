@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  libx11-dev xvfb
+  libx11-dev xvfb poppler-utils
 )
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(openbox x11-utils imagemagick)

@@ -1,5 +1,7 @@
 #include "JetButton.h"
 
+#include "Picture.h"
+
 #include <QBitmap>
 #include <QEnterEvent>
 #include <QPainter>
@@ -8,15 +10,6 @@ TJetButton::TJetButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-}
-
-QPixmap TJetButton::withWhiteTransparent(const QPixmap &picture)
-{
-    if (picture.isNull())
-        return picture;
-    QPixmap p = picture;
-    p.setMask(p.createMaskFromColor(Qt::white, Qt::MaskInColor));
-    return p;
 }
 
 void TJetButton::setPictures(const QPixmap &normal, const QPixmap &hover)

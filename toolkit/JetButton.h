@@ -20,7 +20,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    static QPixmap withWhiteTransparent(const QPixmap &picture);
     QPixmap m_normal, m_hover;
     bool m_hot = false;
 };

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Konstant.h"
 
+#include <QBitmap>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -16,4 +17,12 @@ QPixmap loadPicture(const QString &path)
     if (image.isNull())
         throw AppError(QStringLiteral("Failas „%1“ nėra paveikslėlis arba yra sugadintas.").arg(path));
     return QPixmap::fromImage(image);
+}
+
+QPixmap withWhiteTransparent(const QPixmap &picture)
+{
+    QPixmap p = picture;
+    if (!p.isNull())
+        p.setMask(p.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    return p;
 }

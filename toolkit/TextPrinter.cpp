@@ -73,8 +73,16 @@ void TextPrinter::end()
     d->painter.end();
 }
 
+namespace {
+std::function<bool(QPrinter &)> testChooser;
+}
+
+void setPrinterChooser(std::function<bool(QPrinter &)> chooser) { testChooser = std::move(chooser); }
+
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
+    if (testChooser)
+        return testChooser(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Spausdinimas"));
     return dialog.exec() == QDialog::Accepted;

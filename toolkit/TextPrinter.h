@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -21,5 +22,7 @@ private:
     Impl *d;
 };
 
-// Shows Qt's print dialog for the printer; false when the user cancels.
+// Shows Qt's print dialog for the printer; false when the user cancels. Tests put their own chooser in
+// (for example one that prints to a PDF file).
 bool choosePrinter(QPrinter &printer, QWidget *parent);
+void setPrinterChooser(std::function<bool(QPrinter &)> chooser);

@@ -1,7 +1,7 @@
-// demo-media: draws the pictures and synthesises the sounds of the demo installation.
-//   demo-media INSTALLDIR WINDOWPICTURESDIR
-// INSTALLDIR receives Testai/ and Ivert/ with their pictures and sounds; WINDOWPICTURESDIR receives the
-// pictures the exercise windows carry with them (arrows, buttons, the underline window's strip).
+// demo-media: draws pictures and synthesises sounds.
+//   demo-media install INSTALLDIR          Testai/ and Ivert/ of an installation, with pictures and sounds
+//   demo-media window-pictures DIR         the pictures the exercise windows carry with them (the theory
+//                                          book's arrows, the next/finish button, the underline strip)
 
 #include "Paint.h"
 #include "Wav.h"
@@ -582,12 +582,18 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "Naudojimas: demo-media DIEGIMO_APLANKAS LANGŲ_PAVEIKSLĖLIŲ_APLANKAS\n";
+    if (args.size() != 3 || (args[1] != QLatin1String("install") && args[1] != QLatin1String("window-pictures"))) {
+        QTextStream(stderr) << "Naudojimas: demo-media install DIEGIMO_APLANKAS | demo-media window-pictures APLANKAS\n";
         return 2;
     }
-    installDir = args[1];
-    pictureDir = args[2];
+    if (args[1] == QLatin1String("window-pictures")) {
+        pictureDir = args[2];
+        theoryArrows();
+        buttons();
+        underlineStrip();
+        return failed ? 1 : 0;
+    }
+    installDir = args[2];
     backgroundMeadow();
     backgroundSea();
     backgroundNight();
@@ -600,9 +606,6 @@ int main(int argc, char *argv[])
     }
     aboutPictures();
     theoryBook();
-    theoryArrows();
-    buttons();
-    underlineStrip();
     simpleBackground();
     movableBackgrounds();
     exerciseSounds();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Stored window sizes are outer sizes, frame and title bar included. Here the frame belongs to the window
+// manager, so a window's client area is the stored size less this allowance (a dialog frame of 4 pixels
+// on each side and a 23-pixel title bar, as on the platform the sizes were made for).
+inline constexpr QSize OuterFrame{8, 27};
+
+inline QSize clientSizeFor(QSize outer) { return outer - OuterFrame; }
+inline QSize outerSizeOf(QSize client) { return client + OuterFrame; }
+
+// The pictures the exercise windows carry with them.
+QPixmap windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"
+
+// Centres a window on its screen.
+void centreOnScreen(QWidget *window);
