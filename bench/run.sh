@@ -2,5 +2,6 @@
 # Runs every benchmark of the build; each prints its ratios against a baseline timed in the same run.
 set -euo pipefail
 build=${1:-build}
-"$build/bench/store_bench" --benchmark_color=false
+"$build/bench/store_bench"
+"$build/bench/text_layout_bench"
 bash "$(dirname "$0")/startup.sh" "$build"

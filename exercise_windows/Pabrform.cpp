@@ -163,7 +163,7 @@ void TTestoSuIsbrPabrZodziaisForma::resizeEvent(QResizeEvent *event)
 void TTestoSuIsbrPabrZodziaisForma::layoutPage()
 {
     m_page = m_pages.layoutCurrent(m_items, PaintBox1->size(), *m_measure);
-    PaintBox1->setContent(&m_page, &m_items, BaseFont, m_color, Strike);
+    PaintBox1->setContent(&m_page, &m_items, m_measure->font({}), m_color, Strike);
     const bool more = m_pages.offersNextPage();
     BitBtn1->setVisible(more);
     BitBtn2->setVisible(!more);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QString>
+#include <array>
+#include <vector>
 
 // What the page layouts measure text with. Windows give the real font metrics; tests give fixed widths,
 // so page breaks can be checked exactly.
@@ -22,7 +24,10 @@ public:
     virtual int height(TextStyle style) const = 0;
 };
 
-// Measures with a font and its bold / larger variants.
+// Measures with a font and its bold / larger variants. The fonts are set up without kerning and
+// shaping (the exercise texts are Lithuanian in a Latin script), so a word's width is the sum of its
+// characters' advances: measured once per character and reused, which keeps laying out many pages
+// quick. Windows draw with font() so that what is drawn has exactly the measured width.
 class FontMeasure : public TextMeasure
 {
 public:
@@ -32,7 +37,14 @@ public:
     QFont font(TextStyle style) const;
 
 private:
-    const QFontMetrics &metrics(TextStyle style) const;
-    QFont m_base;
-    QFontMetrics m_regular, m_bold, m_heading;
+    struct Variant
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        int height;
+        mutable std::vector<qreal> advances; // by character code below CachedRange; negative: not yet measured
+    };
+    static constexpr int CachedRange = 0x250; // Latin, Latin-1 and Latin Extended-A/B: the Lithuanian letters
+    const Variant &variant(TextStyle style) const;
+    std::array<Variant, 3> m_variants; // regular, bold, heading (bold, 2 points larger)
 };

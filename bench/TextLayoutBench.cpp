@@ -1,0 +1,132 @@
+// Tokenizing and laying out every page of a 6,000-character theory text and underline text with real
+// font metrics, against QTextDocument laying out the same text on pages of the same size.
+
+#include "BenchReport.h"
+#include "TheoryLayout.h"
+#include "UnderlineText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <random>
+
+namespace {
+
+QString sampleText(bool theoryMarkup, bool underlineMarkup)
+{
+    const QStringList words = {"daiktavardis", "žodis", "kalba", "linksnis", "giminė", "skaičius", "vaikas", "knyga",
+                               "pavyzdžiui", "rašome", "upė", "miestas", "Vilnius", "Nemunas", "mergaitė", "ir"};
+    std::mt19937 gen(3);
+    QString text = QStringLiteral("Antraštė apie daiktavardį\r\n");
+    int sentence = 0;
+    while (text.size() < 6000) {
+        QString word = words[int(gen() % words.size())];
+        if (theoryMarkup && gen() % 9 == 0)
+            word = QLatin1Char('@') + word + QLatin1Char('#');
+        if (underlineMarkup && gen() % 5 == 0)
+            word.prepend(QLatin1Char('@'));
+        text += word;
+        if (++sentence % 12 == 0)
+            text += QStringLiteral(".\r\n");
+        else
+            text += (sentence % 5 == 0) ? QStringLiteral(", ") : QStringLiteral(" ");
+    }
+    return text.left(6000);
+}
+
+QFont benchFont(int size)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(size);
+    return font;
+}
+
+void TheoryPages(benchmark::State &state)
+{
+    const QString text = sampleText(true, false);
+    const QFont font = benchFont(14);
+    int pages = 0;
+    for (auto _ : state) {
+        const FontMeasure measure(font);
+        const QStringList tokens = tokenizeTheory(text);
+        int start = 0;
+        pages = 0;
+        while (start + 1 < tokens.size() && pages < 2000) {
+            const PageLayout page = layoutTheoryPage(tokens, start, pages % 2 ? TheoryBook::RightPage : TheoryBook::LeftPage, measure);
+            start = page.next;
+            ++pages;
+        }
+        benchmark::DoNotOptimize(start);
+    }
+    state.counters["pages"] = pages;
+}
+
+void UnderlinePagesBench(benchmark::State &state)
+{
+    const QString text = sampleText(false, true);
+    const QFont font = benchFont(12);
+    int pages = 0;
+    for (auto _ : state) {
+        const FontMeasure measure(font);
+        std::vector<WordItem> items = buildWordList(text);
+        int start = 0;
+        pages = 0;
+        while (start >= 0 && pages < 100) {
+            start = layoutUnderlinePage(items, start, QSize(578, 300), measure).next;
+            ++pages;
+        }
+        benchmark::DoNotOptimize(start);
+    }
+    state.counters["pages"] = pages;
+}
+
+void documentLayout(benchmark::State &state, const QString &text, const QFont &font, QSizeF page)
+{
+    int pages = 0;
+    for (auto _ : state) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setPlainText(text);
+        doc.setPageSize(page);
+        pages = doc.pageCount(); // lays out the whole document
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+
+void TheoryQTextDocument(benchmark::State &state)
+{
+    QString text = sampleText(true, false);
+    text.remove(QLatin1Char('@')).remove(QLatin1Char('#'));
+    documentLayout(state, text, benchFont(14), QSizeF(267, 425));
+}
+
+void UnderlineQTextDocument(benchmark::State &state)
+{
+    QString text = sampleText(false, true);
+    text.remove(QLatin1Char('@'));
+    documentLayout(state, text, benchFont(12), QSizeF(578, 300));
+}
+
+} // namespace
+
+BENCHMARK(TheoryPages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TheoryQTextDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnderlinePagesBench)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnderlineQTextDocument)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({
+        {"theory text: tokenize + lay out all pages / QTextDocument", "TheoryPages", "TheoryQTextDocument", 1.0},
+        {"underline text: word list + all pages / QTextDocument", "UnderlinePagesBench", "UnderlineQTextDocument", 1.0},
+    });
+    benchmark::Shutdown();
+    return 0;
+}
