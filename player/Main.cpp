@@ -1,6 +1,12 @@
 #include "Main.h"
 
 #include "Apiedlg.h"
+#include "Grading.h"
+#include "Ivert.h"
+#include "MovableForm.h"
+#include "Pabrform.h"
+#include "PaprTest.h"
+#include "Teorform.h"
 #include "AppError.h"
 #include "Help.h"
 #include "Konstant.h"
@@ -264,6 +270,7 @@ QPixmap TPagrindineForma::backgroundPicture() const { return Image1->pixmap(); }
 
 int TPagrindineForma::RunMenuCommand(quint16 commandId)
 {
+    int right = 0, total = 0;
     int elementId = 0;
     for (int i = 0; i < m_commandCount; ++i) {
         if (m_commandTable[size_t(i)].commandId == commandId) {
@@ -273,7 +280,57 @@ int TPagrindineForma::RunMenuCommand(quint16 commandId)
     }
     if (elementId == 0 || !MenuTable.isOpen() || !MenuTable.findKey({elementId}))
         return 0;
+    const QStringList lines = listLines(MenuTable.asText(QStringLiteral("Komandos")));
+    // An error a window reports (a missing picture or table file) ends the command: no later line, no grade.
+    const bool completed = runReported(this, [&] {
+        for (const QString &text : lines)
+            runListLine(ParseListLine(text), right, total);
+    });
+    if (completed && total != 0) {
+        const int grade = gradeForPercent(gradePercent(right, total));
+        PlayGradeSound(grade);
+        runReported(this, [&] { ShowEvaluation(grade, this); });
+    }
     return elementId;
+}
+
+void TPagrindineForma::runListLine(const ListLine &line, int &right, int &total)
+{
+    // Exercise Ids are served as written (1 to 99999), never reduced to 16 bits.
+    const int id = line.id;
+    const auto kind = kindFromName(line.kindName);
+    if (!kind)
+        return; // any other text runs nothing
+    switch (*kind) {
+    case ExerciseKind::Theory: {
+        TTeorijosForma window(this);
+        window.Execute(id);
+        break;
+    }
+    case ExerciseKind::Simple: {
+        TPaprTestForma window(this);
+        window.RunExercise(id, right, total);
+        break;
+    }
+    case ExerciseKind::Movable: {
+        if (!NesTable.findKey({id}))
+            return;
+        const int type = NesTable.asInteger(QStringLiteral("Tipas"));
+        if (type == 1) {
+            TNesiotiForm window(this);
+            window.RunExercise(id, right, total);
+        } else if (type == 2) {
+            TNesMazForm window(this);
+            window.RunExercise(id, right, total);
+        }
+        break;
+    }
+    case ExerciseKind::Underline: {
+        TTestoSuIsbrPabrZodziaisForma window(this);
+        window.Execute(id, right, total);
+        break;
+    }
+    }
 }
 
 void TPagrindineForma::Turinys1Click() { openHelp(this, HelpContents); }

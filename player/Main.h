@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuFile.h"
 #include "Table.h"
 
 #include <QMainWindow>
@@ -29,7 +30,8 @@ public:
     explicit TPagrindineForma(QWidget *parent = nullptr);
     ~TPagrindineForma() override;
 
-    // Handles a chosen menu command. Returns the menu element Id whose record it found, or 0.
+    // Handles a chosen menu command: runs every exercise of the element's list in its window, then grades
+    // the counted answers. Returns the menu element Id whose record it found, or 0 (nothing ran).
     int RunMenuCommand(quint16 commandId);
 
     // The clock's tick; the clock itself can be replaced (tests).
@@ -62,6 +64,7 @@ private:
     bool BuildMenu();
     void createProgramMenu();
     void addCommandEntry(int menuElementId, quint16 commandId);
+    void runListLine(const ListLine &line, int &right, int &total);
     QAction *newCommandAction(const QString &caption, QObject *owner);
 
     std::array<CommandEntry, CommandCapacity> m_commandTable{};

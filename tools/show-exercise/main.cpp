@@ -1,7 +1,9 @@
 // show-exercise: a developer's tool that opens one exercise window on an installation folder.
-//   show-exercise INSTALLDIR teorija|pabraukimas ID
+//   show-exercise INSTALLDIR teorija|paprastas|kilnojami1|kilnojami2|pabraukimas ID
 // Prints the counters after the window closes.
 #include "Konstant.h"
+#include "MovableForm.h"
+#include "PaprTest.h"
 #include "Messages.h"
 #include "Pabrform.h"
 #include "Random.h"
@@ -15,7 +17,8 @@ int main(int argc, char *argv[])
     ReportingApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
-        QTextStream(stderr) << "Naudojimas: show-exercise DIEGIMO_APLANKAS teorija|pabraukimas NUMERIS\n";
+        QTextStream(stderr) << "Naudojimas: show-exercise DIEGIMO_APLANKAS "
+                               "teorija|paprastas|kilnojami1|kilnojami2|pabraukimas NUMERIS\n";
         return 2;
     }
     seedProgramRandom(unsigned(QDateTime::currentMSecsSinceEpoch()));
@@ -25,9 +28,19 @@ int main(int argc, char *argv[])
     int right = 0, total = 0;
     bool shown = false;
     runReported(nullptr, [&] {
-        if (args[2] == QLatin1String("teorija")) {
+        const QString kind = args[2];
+        if (kind == QLatin1String("teorija")) {
             TTeorijosForma window;
             shown = window.Execute(id);
+        } else if (kind == QLatin1String("paprastas")) {
+            TPaprTestForma window;
+            shown = window.RunExercise(id, right, total);
+        } else if (kind == QLatin1String("kilnojami1")) {
+            TNesiotiForm window;
+            shown = window.RunExercise(id, right, total);
+        } else if (kind == QLatin1String("kilnojami2")) {
+            TNesMazForm window;
+            shown = window.RunExercise(id, right, total);
         } else {
             TTestoSuIsbrPabrZodziaisForma window;
             shown = window.Execute(id, right, total);

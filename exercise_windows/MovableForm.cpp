@@ -1,0 +1,274 @@
+#include "MovableForm.h"
+
+#include "AppError.h"
+#include "ExerciseTexts.h"
+#include "FontChooser.h"
+#include "Help.h"
+#include "JetButton.h"
+#include "Konstant.h"
+#include "Picture.h"
+#include "Random.h"
+#include "Settings.h"
+#include "Store.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+// The drawing area: paints the page over the background picture and turns mouse events into the drag.
+class MovableArea : public QWidget
+{
+public:
+    explicit MovableArea(MovableForm *form) : QWidget(form), m_form(form) { setMouseTracking(true); }
+    void setContent(const MovablePage *page, const std::vector<WordEntry> *entries, const FontMeasure *measure,
+                    QColor color)
+    {
+        m_page = page;
+        m_entries = entries;
+        m_measure = measure;
+        m_color = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_page || !m_measure)
+            return;
+        QPainter p(this);
+        const QFont plain = m_measure->font({});
+        p.setFont(plain);
+        p.setBackground(Qt::white);
+        p.setBackgroundMode(Qt::OpaqueMode); // text stands on white over the picture
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        for (const QRect &frame : m_page->frames)
+            p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(m_color);
+        for (const MovablePage::Text &t : m_page->texts) {
+            QFont f = plain;
+            f.setUnderline(t.underlined);
+            p.setFont(f);
+            p.drawText(QRect(t.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, t.text);
+        }
+        p.setFont(plain);
+        for (const MovablePage::Box &box : m_page->boxes) {
+            const WordEntry &e = (*m_entries)[size_t(box.entry)];
+            p.setPen(Qt::black);
+            p.drawRect(box.rect.adjusted(0, 0, -1, -1));
+            p.setPen(m_color);
+            p.drawText(QRect(box.rect.topLeft() + QPoint(4, 3), box.rect.size()), Qt::AlignLeft | Qt::AlignTop,
+                       box.bank ? e.BankText : e.AnswerText);
+        }
+        if (m_form->draggedEntry() >= 0 && rect().contains(m_dragPoint)) {
+            // The word travels with the pointer while it is dragged.
+            p.setOpacity(0.7);
+            p.setBackground(QColor(255, 255, 200));
+            p.drawText(m_dragPoint + QPoint(10, 4 + m_measure->height({})), m_form->draggedText());
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_dragPoint = event->position().toPoint();
+        m_form->PaintBox1MouseDown(m_dragPoint, event->button());
+        updateCursor();
+        update();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_dragPoint = event->position().toPoint();
+        updateCursor();
+        if (m_form->draggedEntry() >= 0)
+            update();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || m_form->draggedEntry() < 0)
+            return;
+        m_form->PaintBox1DragDrop(event->position().toPoint());
+        unsetCursor();
+        update();
+    }
+
+private:
+    void updateCursor()
+    {
+        if (m_form->draggedEntry() < 0)
+            unsetCursor();
+        else
+            setCursor(m_form->PaintBox1DragOver(m_dragPoint) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    }
+
+    MovableForm *m_form;
+    const MovablePage *m_page = nullptr;
+    const std::vector<WordEntry> *m_entries = nullptr;
+    const FontMeasure *m_measure = nullptr;
+    QColor m_color;
+    QPoint m_dragPoint;
+};
+
+MovableForm::MovableForm(MovableType type, QWidget *parent)
+    : QDialog(parent), m_type(type), Image1(new QLabel(this)), PaintBox1(new MovableArea(this)),
+      BitBtn1(new TJetButton(this)), BitBtn2(new TJetButton(this))
+{
+    // A dialog border without title-bar buttons: the finish button closes it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(556, type == MovableType::OneToOne ? 361 : 362);
+    Image1->setScaledContents(true);
+    for (TJetButton *b : {BitBtn1, BitBtn2}) {
+        b->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+        b->raise();
+    }
+    BitBtn2->hide();
+    connect(BitBtn1, &TJetButton::clicked, this, &MovableForm::BitBtn1Click);
+    connect(BitBtn2, &TJetButton::clicked, this, &MovableForm::finishClick);
+    addHelpEntry(this, HelpTopics::Movable);
+    loadStoreTable(Table1, StoreTable::Movable);
+}
+
+MovableForm::~MovableForm() { Table1.close(); }
+
+QWidget *MovableForm::drawingArea() const { return PaintBox1; }
+
+QString MovableForm::draggedText() const
+{
+    if (DraggedEntry < 0)
+        return {};
+    const WordEntry &e = m_entries[size_t(DraggedEntry)];
+    return DragFromBank ? e.BankText : e.AnswerText;
+}
+
+bool MovableForm::prepare(int id)
+{
+    if (!Table1.findKey({id}))
+        return false;
+
+    // The background: the k-th picture of the folder's listing, k from 1 to 10, starting again at the
+    // first when the listing runs out.
+    const QStringList pictures = listFiles(MovablePicturesDir, QStringLiteral("*.BMP"));
+    const int k = 1 + programRandom().random(10);
+    if (pictures.isEmpty())
+        throw AppError(QStringLiteral("Aplanke „%1“ nėra paveikslėlių.").arg(MovablePicturesDir));
+    m_backgroundFile = findPath(MovablePicturesDir) + pictures[(k - 1) % pictures.size()];
+    Image1->setPixmap(loadPicture(m_backgroundFile));
+
+    const FontSettings font = readFontSettings(Settings(SettingsFile), FontKind::Movable);
+    ExerciseFont = windowFont(font, QApplication::font());
+    m_color = colorFromSetting(font.color);
+    m_measure = std::make_unique<FontMeasure>(ExerciseFont);
+
+    setWindowTitle(Table1.asText(QStringLiteral("Uzduotis")));
+    const QSize outer(Table1.asInteger(QStringLiteral("Ilgis")), Table1.asInteger(QStringLiteral("Aukstis")));
+    const QSize client = clientSizeFor(outer).expandedTo(QSize(0, 0));
+    setFixedSize(client);
+    Image1->setGeometry(rect());
+    PaintBox1->setGeometry(rect());
+    PaintBox1->setFont(ExerciseFont);
+    for (TJetButton *b : {BitBtn1, BitBtn2})
+        b->move(outer.width() - b->width() - 10, outer.height() - b->height() - 28);
+
+    m_geometry = {client.width(), client.height(), Table1.asInteger(QStringLiteral("LangIlgis")), m_measure->height({})};
+    if (m_geometry.rowsPerPage() <= 0)
+        return false; // too low for one row: nothing is shown, nothing is counted
+
+    const QStringList sentences = movableLines(Table1.asText(QStringLiteral("Sakiniai")));
+    m_words = movableLines(Table1.asText(QStringLiteral("Zodziai")));
+    if (sentences.isEmpty())
+        throw AppError(QStringLiteral("Pratime nėra nė vieno sakinio."));
+    m_pieces = parseSentences(sentences, m_words, m_type);
+    seedProgramRandom(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    m_entries = shuffleWords(m_words, m_geometry.rowsPerPage(), programRandom());
+    m_columnTop = bankColumnTop(m_words, m_geometry.hL);
+    m_pages.reset(!m_pieces.empty(), !m_entries.empty());
+    DraggedEntry = -1;
+    layoutPage();
+    return true;
+}
+
+void MovableForm::layoutPage()
+{
+    m_page = m_pages.layoutCurrent(m_pieces, m_entries, m_geometry, *m_measure, m_type, m_columnTop);
+    PaintBox1->setContent(&m_page, &m_entries, m_measure.get(), m_color);
+    BitBtn1->setVisible(m_page.offersNextPage);
+    BitBtn2->setVisible(!m_page.offersNextPage);
+}
+
+bool MovableForm::RunExercise(int id, int &right, int &total)
+{
+    if (!prepare(id))
+        return false;
+    centreOnScreen(this);
+    exec(); // the finish button, or the window manager's close command: counted all the same
+    count(right, total);
+    return true;
+}
+
+void MovableForm::count(int &right, int &total) const
+{
+    const MovableScore score = countMovable(m_entries, m_words, m_type);
+    right += score.right;
+    total += score.total;
+}
+
+void MovableForm::BitBtn1Click()
+{
+    if (m_pages.nextPage())
+        layoutPage();
+}
+
+void MovableForm::finishClick() { accept(); }
+
+void MovableForm::PaintBox1MouseDown(QPoint point, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const int from = m_pages.firstEntry();
+    const int bank = findBankBox(m_entries, from, point);
+    const int answer = findAnswerBox(m_entries, from, point);
+    if (bank >= 0 && !m_entries[size_t(bank)].BankText.isEmpty()) {
+        DraggedEntry = bank;
+        DragFromBank = true;
+    } else if (answer >= 0 && !m_entries[size_t(answer)].AnswerText.isEmpty()) {
+        DraggedEntry = answer;
+        DragFromBank = false;
+    } else {
+        DraggedEntry = -1;
+    }
+}
+
+bool MovableForm::PaintBox1DragOver(QPoint point) const
+{
+    return DraggedEntry >= 0 && acceptDrop(m_entries, m_pages.firstEntry(), point, m_type).has_value();
+}
+
+void MovableForm::PaintBox1DragDrop(QPoint point)
+{
+    const auto target = acceptDrop(m_entries, m_pages.firstEntry(), point, m_type);
+    if (target && DraggedEntry >= 0)
+        Sukeist(*target);
+    else
+        DraggedEntry = -1; // a refused drop has no effect
+}
+
+void MovableForm::Sukeist(DropTarget target)
+{
+    applyDrop(m_entries, DraggedEntry, DragFromBank, target, m_type);
+    DraggedEntry = -1;
+    PaintBox1->update(); // both boxes show their new texts
+}
+
+void MovableForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc does not end the exercise by accident; the window manager's close command (Alt+F4) does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

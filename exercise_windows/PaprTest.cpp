@@ -1,0 +1,153 @@
+#include "PaprTest.h"
+
+#include "ExerciseTexts.h"
+#include "FontChooser.h"
+#include "Help.h"
+#include "JetButton.h"
+#include "Konstant.h"
+#include "Picture.h"
+#include "Settings.h"
+#include "Store.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+const QString RadioKind = QStringLiteral("Pasirenkamasis mygtukas");
+}
+
+TPaprTestForma::TPaprTestForma(QWidget *parent) : QDialog(parent), Fonas(new QLabel(this)), BitBtn1(new TJetButton(this))
+{
+    // A dialog border without system menu or close box: the button closes it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, PaleGreen);
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(DesignClientSize);
+    Fonas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BitBtn1->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+    connect(BitBtn1, &TJetButton::clicked, this, &QDialog::accept);
+    addHelpEntry(this, HelpTopics::Simple);
+
+    loadStoreTable(TestLangTable, StoreTable::SimpleWindows);
+    loadStoreTable(KlausTable, StoreTable::SimpleQuestions);
+    loadStoreTable(AtsakTable, StoreTable::SimpleAnswers);
+    KlausTable.setMaster(&TestLangTable, {QStringLiteral("TestoId")}, {QStringLiteral("TestoID")});
+    AtsakTable.setMaster(&KlausTable, {QStringLiteral("TestoID"), QStringLiteral("KlausimoID")},
+                         {QStringLiteral("TestoID"), QStringLiteral("KlausimoID")});
+}
+
+TPaprTestForma::~TPaprTestForma()
+{
+    // FormClose: the tables are closed without saving.
+    AtsakTable.close();
+    KlausTable.close();
+    TestLangTable.close();
+}
+
+bool TPaprTestForma::prepare(int id)
+{
+    if (!TestLangTable.findKey({id}))
+        return false;
+    Fonas->setPixmap(loadPicture(SimpleDir + QStringLiteral("FONAS.BMP")));
+    Fonas->adjustSize();
+    Fonas->lower();
+    m_radioButtons.clear();
+    m_checkBoxes.clear();
+
+    const FontSettings fontSettings = readFontSettings(Settings(SettingsFile), FontKind::Simple);
+    setFont(windowFont(fontSettings, QApplication::font()));
+    QPalette p = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, colorFromSetting(fontSettings.color));
+    setPalette(p);
+
+    // A stored size too small to reach the button (a new exercise has none) opens at the design size.
+    const QSize outer(TestLangTable.asInteger(QStringLiteral("LangIlg")), TestLangTable.asInteger(QStringLiteral("LangAukst")));
+    const bool usable = outer.width() - BitBtn1->width() - 15 >= 0 && outer.height() - BitBtn1->height() - 30 >= 0 &&
+                        clientSizeFor(outer).width() > 0 && clientSizeFor(outer).height() > 0;
+    const QSize client = usable ? clientSizeFor(outer) : DesignClientSize;
+    setFixedSize(client);
+    const QSize shownOuter = outerSizeOf(client);
+    QString caption = TestLangTable.asText(QStringLiteral("LangCaption"));
+    if (caption == ExerciseTexts::StoredTestCaption)
+        caption = ExerciseTexts::ExerciseCaption;
+    setWindowTitle(caption);
+    BitBtn1->move(shownOuter.width() - BitBtn1->width() - 15, shownOuter.height() - BitBtn1->height() - 30);
+    BitBtn1->raise();
+
+    for (KlausTable.first(); !KlausTable.eof(); KlausTable.next()) {
+        auto *box = new QFrame(this);
+        box->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        box->setAutoFillBackground(true);
+        QPalette bp = box->palette();
+        bp.setColor(QPalette::Window, PaleGreen);
+        box->setPalette(bp);
+        box->setGeometry(KlausTable.asInteger(QStringLiteral("X")), KlausTable.asInteger(QStringLiteral("Y")),
+                         KlausTable.asInteger(QStringLiteral("Ilgis")), KlausTable.asInteger(QStringLiteral("Aukstis")));
+        auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);
+        question->move(5, 5);
+        question->adjustSize();
+        const bool radio = KlausTable.asText(QStringLiteral("Tipas")) == RadioKind;
+        for (AtsakTable.first(); !AtsakTable.eof(); AtsakTable.next()) {
+            QAbstractButton *control;
+            if (radio)
+                control = new QRadioButton(AtsakTable.asText(QStringLiteral("Atsakymas")), box);
+            else
+                control = new QCheckBox(AtsakTable.asText(QStringLiteral("Atsakymas")), box);
+            const int x = AtsakTable.asInteger(QStringLiteral("X"));
+            control->setGeometry(x, AtsakTable.asInteger(QStringLiteral("Y")), box->width() - x - 2,
+                                 control->sizeHint().height());
+            (radio ? m_radioButtons : m_checkBoxes).push_back({control, AtsakTable.asBool(QStringLiteral("Teisingas"))});
+        }
+        m_boxes.push_back(box);
+    }
+    BitBtn1->raise();
+    return true;
+}
+
+std::vector<QAbstractButton *> TPaprTestForma::answerControls() const
+{
+    std::vector<QAbstractButton *> out;
+    for (QFrame *box : m_boxes)
+        for (QAbstractButton *b : box->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            out.push_back(b);
+    return out;
+}
+
+void TPaprTestForma::score(int &right, int &total) const
+{
+    auto entries = [](const std::vector<Entry> &list) {
+        std::vector<AnswerEntry> out;
+        for (const Entry &e : list)
+            out.push_back({e.control->isChecked(), e.correct});
+        return out;
+    };
+    const SimpleScore s = scoreSimple(entries(m_radioButtons), entries(m_checkBoxes));
+    right += s.right;
+    total += s.total;
+}
+
+bool TPaprTestForma::RunExercise(int id, int &right, int &total)
+{
+    if (!prepare(id))
+        return false;
+    centreOnScreen(this);
+    exec(); // however the window was closed, the marks present now are scored
+    score(right, total);
+    return true;
+}
+
+void TPaprTestForma::keyPressEvent(QKeyEvent *event)
+{
+    // Esc does not end the exercise by accident; the window manager's close command (Alt+F4) does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
