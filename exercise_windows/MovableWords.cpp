@@ -99,7 +99,7 @@ std::vector<WordEntry> shuffleWords(const QStringList &words, int rowsPerBlock, 
         if (i > 0 && i % b == 0)
             base += b;
         int r = -1;
-        for (int attempt = 0; attempt < 100000 && r < 0; ++attempt) {
+        for (int attempt = 0; attempt < 10000 && r < 0; ++attempt) {
             const int candidate = base + random.random(b);
             if (candidate < n && !used[size_t(candidate)])
                 r = candidate;

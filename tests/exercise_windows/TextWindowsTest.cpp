@@ -4,6 +4,7 @@
 #include "Table.h"
 #include "Teorform.h"
 #include "TextPrinter.h"
+#include "StoreFixture.h"
 #include "WidgetTestSupport.h"
 
 #include <QAction>
@@ -14,21 +15,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-// Writes a store table with the given records (field name -> value).
-void saveStore(StoreTable which, const QList<QVariantMap> &records)
-{
-    Table table(storeFileName(which));
-    openEmptyStoreTable(table, which);
-    for (const QVariantMap &record : records) {
-        table.append();
-        for (auto it = record.begin(); it != record.end(); ++it)
-            table.setValue(table.field(it.key()), it.value());
-        table.post();
-    }
-    QDir().mkpath(InstallDir + "Data");
-    saveStoreTable(table, which);
-}
 
 QString longTheory()
 {
