@@ -38,17 +38,17 @@ public:
     bool printRatios(const std::vector<Ratio> &ratios) const
     {
         bool allMet = true;
-        std::printf("\n%-58s %8s %8s  %s\n", "ratio", "value", "target", "");
+        std::printf("\n%-72s %8s %8s  %s\n", "ratio", "value", "target", "");
         for (const Ratio &r : ratios) {
             const double base = time(r.baseline), measured = time(r.measured);
             if (base <= 0 || measured <= 0) {
-                std::printf("%-58s %8s %8.2f  %s\n", r.what.c_str(), "-", r.target, "not run");
+                std::printf("%-72s %8s %8.2f  %s\n", r.what.c_str(), "-", r.target, "not run");
                 continue;
             }
             const double value = measured / base;
             const bool met = value <= r.target;
             allMet = allMet && met;
-            std::printf("%-58s %8.2f %8.2f  %s\n", r.what.c_str(), value, r.target, met ? "met" : "MISSED");
+            std::printf("%-72s %8.2f %8.2f  %s\n", r.what.c_str(), value, r.target, met ? "met" : "MISSED");
         }
         return allMet;
     }

@@ -209,7 +209,7 @@ int main(int argc, char **argv)
     });
     const double memory = reporter.counter("TableLoad/memory_ratio");
     if (memory > 0)
-        std::printf("%-58s %8.2f %8.2f  %s\n", "loaded table memory / raw text size", memory, 2.0,
+        std::printf("%-72s %8.2f %8.2f  %s\n", "loaded table memory / raw text size", memory, 2.0,
                     memory <= 2.0 ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;

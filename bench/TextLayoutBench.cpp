@@ -2,11 +2,16 @@
 // font metrics, against QTextDocument laying out the same text on pages of the same size.
 
 #include "BenchReport.h"
+#include "MovableForm.h"
+#include "MovableWords.h"
+#include "Random.h"
 #include "TheoryLayout.h"
 #include "UnderlineText.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextDocument>
 #include <random>
 
@@ -109,8 +114,65 @@ void UnderlineQTextDocument(benchmark::State &state)
     documentLayout(state, text, benchFont(12), QSizeF(578, 300));
 }
 
+const QStringList &movableSentences()
+{
+    static const QStringList sentences = [] {
+        const QStringList words = {"Vaikai", "žaidžia", "kieme", "su", "@kamuoliu", "o", "mama", "verda", "sriubą,",
+                                   "paukščiai", "čiulba", "medyje."};
+        QStringList out;
+        for (int i = 0; i < 1000; ++i) {
+            QString line;
+            for (int w = 0; w < 6 + i % 4; ++w)
+                line += words[(i + w * 5) % words.size()] + QLatin1Char(' ');
+            out << line.trimmed();
+        }
+        return out;
+    }();
+    return sentences;
+}
+
+QStringList movableWords()
+{
+    QStringList words;
+    for (int i = 0; i < 1000; ++i)
+        words << QStringLiteral("žodis%1").arg(i);
+    return words;
+}
+
+void MovableExercise(benchmark::State &state)
+{
+    const QStringList words = movableWords();
+    const QFont font = benchFont(14);
+    QImage canvas(720, 460, QImage::Format_ARGB32_Premultiplied);
+    int pages = 0;
+    for (auto _ : state) {
+        const FontMeasure measure(font);
+        const MovableGeometry geometry{720, 460, 110, measure.height({})};
+        const auto pieces = parseSentences(movableSentences(), words, MovableType::OneToOne);
+        auto entries = shuffleWords(words, geometry.rowsPerPage(), programRandom());
+        MovablePages book;
+        book.reset(true, true);
+        MovablePage first = book.layoutCurrent(pieces, entries, geometry, measure, MovableType::OneToOne, 20);
+        pages = 1;
+        for (MovablePage page = first; page.offersNextPage && book.nextPage(); ++pages)
+            page = book.layoutCurrent(pieces, entries, geometry, measure, MovableType::OneToOne, 20);
+        QPainter painter(&canvas);
+        paintMovablePage(painter, first, entries, measure, Qt::black);
+    }
+    state.counters["pages"] = pages;
+}
+
+void MovableQTextDocument(benchmark::State &state)
+{
+    QString text = movableSentences().join(QLatin1Char('\n'));
+    text.remove(QLatin1Char('@'));
+    documentLayout(state, text, benchFont(14), QSizeF(720 - 2 * 110 - 38, 460));
+}
+
 } // namespace
 
+BENCHMARK(MovableExercise)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovableQTextDocument)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TheoryPages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TheoryQTextDocument)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnderlinePagesBench)->Unit(benchmark::kMicrosecond);
@@ -119,13 +181,15 @@ BENCHMARK(UnderlineQTextDocument)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios({
         {"theory text: tokenize + lay out all pages / QTextDocument", "TheoryPages", "TheoryQTextDocument", 1.0},
         {"underline text: word list + all pages / QTextDocument", "UnderlinePagesBench", "UnderlineQTextDocument", 1.0},
+        {"movable words, 1,000 lines: parse, shuffle, all pages, paint one / QTextDocument", "MovableExercise",
+         "MovableQTextDocument", 1.0},
     });
     benchmark::Shutdown();
     return 0;

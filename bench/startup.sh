@@ -44,6 +44,6 @@ printf '  player   %8.1f ms  %8d KB peak\n' "$pt" "$pm"
 printf '  baseline %8.1f ms  %8d KB peak\n' "$bt" "$bm"
 awk -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" 'BEGIN {
   t = pt / bt; m = pm / bm;
-  printf "%-58s %8.2f %8.2f  %s\n", "player start-up time / baseline", t, 1.3, (t <= 1.3 ? "met" : "MISSED");
-  printf "%-58s %8.2f %8.2f  %s\n", "player peak memory / baseline", m, 1.3, (m <= 1.3 ? "met" : "MISSED");
+  printf "%-72s %8.2f %8.2f  %s\n", "player start-up time / baseline", t, 1.3, (t <= 1.3 ? "met" : "MISSED");
+  printf "%-72s %8.2f %8.2f  %s\n", "player peak memory / baseline", m, 1.3, (m <= 1.3 ? "met" : "MISSED");
 }'

@@ -19,6 +19,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+void paintMovablePage(QPainter &p, const MovablePage &page, const std::vector<WordEntry> &entries,
+                      const FontMeasure &measure, QColor color)
+{
+    const QFont plain = measure.font({});
+    p.setFont(plain);
+    p.setBackground(Qt::white);
+    p.setBackgroundMode(Qt::OpaqueMode); // text stands on white over the picture
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    for (const QRect &frame : page.frames)
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(color);
+    for (const MovablePage::Text &t : page.texts) {
+        QFont f = plain;
+        f.setUnderline(t.underlined);
+        p.setFont(f);
+        p.drawText(QRect(t.position, QSize(10000, measure.height({}))), Qt::AlignLeft | Qt::AlignTop, t.text);
+    }
+    p.setFont(plain);
+    for (const MovablePage::Box &box : page.boxes) {
+        const WordEntry &e = entries[size_t(box.entry)];
+        p.setPen(Qt::black);
+        p.drawRect(box.rect.adjusted(0, 0, -1, -1));
+        p.setPen(color);
+        p.drawText(QRect(box.rect.topLeft() + QPoint(4, 3), box.rect.size()), Qt::AlignLeft | Qt::AlignTop,
+                   box.bank ? e.BankText : e.AnswerText);
+    }
+}
+
 // The drawing area: paints the page over the background picture and turns mouse events into the drag.
 class MovableArea : public QWidget
 {
@@ -40,30 +69,7 @@ protected:
         if (!m_page || !m_measure)
             return;
         QPainter p(this);
-        const QFont plain = m_measure->font({});
-        p.setFont(plain);
-        p.setBackground(Qt::white);
-        p.setBackgroundMode(Qt::OpaqueMode); // text stands on white over the picture
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        for (const QRect &frame : m_page->frames)
-            p.drawRect(frame.adjusted(0, 0, -1, -1));
-        p.setPen(m_color);
-        for (const MovablePage::Text &t : m_page->texts) {
-            QFont f = plain;
-            f.setUnderline(t.underlined);
-            p.setFont(f);
-            p.drawText(QRect(t.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, t.text);
-        }
-        p.setFont(plain);
-        for (const MovablePage::Box &box : m_page->boxes) {
-            const WordEntry &e = (*m_entries)[size_t(box.entry)];
-            p.setPen(Qt::black);
-            p.drawRect(box.rect.adjusted(0, 0, -1, -1));
-            p.setPen(m_color);
-            p.drawText(QRect(box.rect.topLeft() + QPoint(4, 3), box.rect.size()), Qt::AlignLeft | Qt::AlignTop,
-                       box.bank ? e.BankText : e.AnswerText);
-        }
+        paintMovablePage(p, *m_page, *m_entries, *m_measure, m_color);
         if (m_form->draggedEntry() >= 0 && rect().contains(m_dragPoint)) {
             // The word travels with the pointer while it is dragged.
             p.setOpacity(0.7);

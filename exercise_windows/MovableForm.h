@@ -7,8 +7,14 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 class TJetButton;
 class MovableArea;
+
+// Paints a laid-out page: frames and boxes white with a black outline, texts on white in the exercise
+// font, box texts read from the entries.
+void paintMovablePage(QPainter &painter, const MovablePage &page, const std::vector<WordEntry> &entries,
+                      const FontMeasure &measure, QColor color);
 
 // The window of the movable-words engine. TNesiotiForm (type 1) and TNesMazForm (type 2) are this window
 // with their type; everything else is shared.
