@@ -188,7 +188,7 @@ int main(int argc, char **argv)
     reporter.printRatios({
         {"theory text: tokenize + lay out all pages / QTextDocument", "TheoryPages", "TheoryQTextDocument", 1.0},
         {"underline text: word list + all pages / QTextDocument", "UnderlinePagesBench", "UnderlineQTextDocument", 1.0},
-        {"movable words, 1,000 lines: parse, shuffle, all pages, paint one / QTextDocument", "MovableExercise",
+        {"movable words, 1,000 lines: parse, shuffle, pages, paint / QTextDocument", "MovableExercise",
          "MovableQTextDocument", 1.0},
     });
     benchmark::Shutdown();
