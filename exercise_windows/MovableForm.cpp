@@ -123,14 +123,11 @@ MovableForm::MovableForm(MovableType type, QWidget *parent)
 {
     // A dialog border without title-bar buttons: the finish button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, Qt::white);
     resize(556, type == MovableType::OneToOne ? 361 : 362);
     Image1->setScaledContents(true);
     for (TJetButton *b : {BitBtn1, BitBtn2}) {
-        b->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+        setNextButtonPictures(b);
         b->raise();
     }
     BitBtn2->hide();

@@ -5,22 +5,6 @@
 
 namespace {
 
-bool isPunctuation(QChar c)
-{
-    switch (c.unicode()) {
-    case '!':
-    case ',':
-    case '-':
-    case '.':
-    case ':':
-    case ';':
-    case '?':
-        return true;
-    default:
-        return false;
-    }
-}
-
 void appendPiece(std::vector<SentencePiece> &pieces, const QString &text, bool marked, bool end, bool glued)
 {
     pieces.push_back({text.left(MovableTextLimit), marked, end, glued});
@@ -72,7 +56,7 @@ std::vector<SentencePiece> parseSentences(const QStringList &sentences, const QS
             while (lead < token.size() && token[lead] == QLatin1Char(' '))
                 ++lead;
             token.remove(0, lead);
-            if (!token.isEmpty() && isPunctuation(token.back())) {
+            if (!token.isEmpty() && isPunctuationMark(token.back())) {
                 appendPiece(pieces, token.left(token.size() - 1), marked, false, true);
                 appendPiece(pieces, QString(token.back()), false, isLast, false);
             } else {
@@ -167,7 +151,7 @@ MovablePage MovablePages::layoutCurrent(const std::vector<SentencePiece> &pieces
             break;
         for (bool rowEnded = false; !rowEnded && piece < np; ++piece) {
             const SentencePiece &p = pieces[size_t(piece)];
-            if (p.Text.isEmpty() || !isPunctuation(p.Text.front())) {
+            if (p.Text.isEmpty() || !isPunctuationMark(p.Text.front())) {
                 page.texts.push_back({QStringLiteral(" "), QPoint(x, y), false});
                 x += measure.width(QStringLiteral(" "), plain);
             }

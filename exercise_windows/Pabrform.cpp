@@ -73,10 +73,7 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
 {
     // A dialog border without border icons: the finish button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, Qt::white);
     resize(DesignClientSize);
 
     Label1->setAlignment(Qt::AlignCenter);
@@ -89,7 +86,7 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->lower();
     for (TJetButton *b : {BitBtn1, BitBtn2})
-        b->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+        setNextButtonPictures(b);
     BitBtn2->hide();
     connect(BitBtn1, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn1Click);
     connect(BitBtn2, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn2Click);

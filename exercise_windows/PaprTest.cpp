@@ -25,13 +25,10 @@ TPaprTestForma::TPaprTestForma(QWidget *parent) : QDialog(parent), Fonas(new QLa
 {
     // A dialog border without system menu or close box: the button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, PaleGreen);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, PaleGreen);
     resize(DesignClientSize);
     Fonas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    BitBtn1->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+    setNextButtonPictures(BitBtn1);
     connect(BitBtn1, &TJetButton::clicked, this, &QDialog::accept);
     addHelpEntry(this, HelpTopics::Simple);
 
@@ -85,10 +82,7 @@ bool TPaprTestForma::prepare(int id)
     for (KlausTable.first(); !KlausTable.eof(); KlausTable.next()) {
         auto *box = new QFrame(this);
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        box->setAutoFillBackground(true);
-        QPalette bp = box->palette();
-        bp.setColor(QPalette::Window, PaleGreen);
-        box->setPalette(bp);
+        setWindowColour(box, PaleGreen);
         box->setGeometry(KlausTable.asInteger(QStringLiteral("X")), KlausTable.asInteger(QStringLiteral("Y")),
                          KlausTable.asInteger(QStringLiteral("Ilgis")), KlausTable.asInteger(QStringLiteral("Aukstis")));
         auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);

@@ -68,10 +68,7 @@ TTeorijosForma::TTeorijosForma(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(714, 518);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, Qt::white);
 
     Knyga->move(8, 8);
     PaintBox1->setGeometry(46, 32, TheoryBook::LeftPage.width(), TheoryBook::LeftPage.height());

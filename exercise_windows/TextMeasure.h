@@ -6,6 +6,23 @@
 #include <array>
 #include <vector>
 
+// The seven punctuation marks the exercise texts split off words: ! , - . : ; ?
+inline bool isPunctuationMark(QChar c)
+{
+    switch (c.unicode()) {
+    case '!':
+    case ',':
+    case '-':
+    case '.':
+    case ':':
+    case ';':
+    case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // What the page layouts measure text with. Windows give the real font metrics; tests give fixed widths,
 // so page breaks can be checked exactly.
 struct TextStyle

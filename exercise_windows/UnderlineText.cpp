@@ -1,21 +1,6 @@
 #include "UnderlineText.h"
 
-bool isUnderlineSeparator(QChar c)
-{
-    switch (c.unicode()) {
-    case ' ':
-    case '!':
-    case ',':
-    case '-':
-    case '.':
-    case ':':
-    case ';':
-    case '?':
-        return true;
-    default:
-        return false;
-    }
-}
+bool isUnderlineSeparator(QChar c) { return c == QLatin1Char(' ') || isPunctuationMark(c); }
 
 std::vector<WordItem> buildWordList(const QString &text)
 {

@@ -1,5 +1,7 @@
 #include "WindowFrame.h"
 
+#include "JetButton.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -7,6 +9,19 @@
 QPixmap windowPicture(const QString &name)
 {
     return QPixmap(QStringLiteral(":/window-pictures/%1.bmp").arg(name));
+}
+
+void setNextButtonPictures(TJetButton *button)
+{
+    button->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+}
+
+void setWindowColour(QWidget *window, const QColor &colour)
+{
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, colour);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
 }
 
 void centreOnScreen(QWidget *window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,12 @@ inline QSize outerSizeOf(QSize client) { return client + OuterFrame; }
 
 // The pictures the exercise windows carry with them.
 QPixmap windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"
+
+// The next-page / finish button's pictures (at rest, and with red dots under the mouse).
+void setNextButtonPictures(class TJetButton *button);
+
+// Fills a window's background with a colour.
+void setWindowColour(QWidget *window, const QColor &colour);
 
 // Centres a window on its screen.
 void centreOnScreen(QWidget *window);

@@ -64,15 +64,6 @@ public:
     }
 };
 
-void whenShown(std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget *w = QApplication::activeModalWidget();
-        QVERIFY(w);
-        action(w);
-    });
-}
-
 QPoint centre(const QRect &r) { return r.center(); }
 QRect answerBox(const WordEntry &e) { return QRect(e.AnswerLeft, e.AnswerTop, e.BoxWidth, e.BoxHeight); }
 QRect bankBox(const WordEntry &e) { return QRect(e.BankLeft, e.BankTop, e.BoxWidth, e.BoxHeight); }

@@ -47,16 +47,6 @@ public:
     }
 };
 
-// Runs `action` once the modal window has appeared.
-void whenShown(std::function<void(QWidget *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget *w = QApplication::activeModalWidget();
-        QVERIFY(w);
-        action(w);
-    });
-}
-
 int countColour(const QImage &image, QColor colour)
 {
     int n = 0;

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <QtTest>
 
 // Hands out the numbers a test wants, in order.
@@ -91,3 +94,13 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Runs `action` on the modal window once it has appeared (the test then goes on inside its event loop).
+inline void whenShown(std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *w = QApplication::activeModalWidget();
+        QVERIFY(w);
+        action(w);
+    });
+}
