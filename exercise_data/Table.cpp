@@ -612,12 +612,10 @@ bool Table::asBool(int f) const
     return b;
 }
 
-QVariant Table::value(int f) const
+namespace {
+
+QVariant variantOf(const FieldValue &v)
 {
-    const Record *r = currentRecord();
-    if (!r)
-        return {};
-    const FieldValue &v = (*r)[size_t(f)];
     if (const double *d = std::get_if<double>(&v))
         return *d;
     if (const bool *b = std::get_if<bool>(&v))
@@ -625,6 +623,19 @@ QVariant Table::value(int f) const
     if (const QByteArray *t = std::get_if<QByteArray>(&v))
         return QString::fromUtf8(*t);
     return {};
+}
+
+} // namespace
+
+QVariant Table::value(int f) const
+{
+    const Record *r = currentRecord();
+    return r ? variantOf((*r)[size_t(f)]) : QVariant();
+}
+
+QVariant Table::valueAt(size_t record, int f) const
+{
+    return record < m_records.size() && f >= 0 && f < fieldCount() ? variantOf(m_records[record][size_t(f)]) : QVariant();
 }
 
 FieldValue Table::convertText(int f, const QString &text) const

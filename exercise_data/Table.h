@@ -111,6 +111,9 @@ public:
     const std::vector<Record> &allRecords() const { return m_records; }
     // Replaces all records (sorted here; a duplicate key throws and nothing changes). Opens the table.
     void setRecords(std::vector<Record> records);
+    // A field of any record of the whole table (index into allRecords()), without moving: for readers
+    // that go through every record at once. Invalid QVariant when empty.
+    QVariant valueAt(size_t record, int field) const;
     // The last record in key order of the whole table, or nullptr.
     const Record *lastRecord() const { return m_records.empty() ? nullptr : &m_records.back(); }
 

@@ -15,12 +15,14 @@
 #include "Picture.h"
 #include "PlayerTexts.h"
 #include "Prognust.h"
+#include "FontChooser.h"
 #include "Settings.h"
 #include "Store.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -64,7 +66,7 @@ TPagrindineForma::TPagrindineForma(QWidget *parent)
     setWindowTitle(PlayerTexts::AppTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("Arial"), 8);
+    QFont font(localFontFamily(QStringLiteral("Arial")), 8);
     setFont(font);
     setLabelColors(this, Maroon, Navy);
 
@@ -181,29 +183,55 @@ bool TPagrindineForma::BuildMenu()
     }
 
     std::vector<std::unique_ptr<MenuNode>> bar;
-    auto materialize = [this](auto &self, MenuNode &node, QWidget *parent) -> void {
+    // A command's identifier is its action's data. Each menu (and the bar) reports the commands it
+    // holds with one connection, instead of one per command.
+    auto reportCommands = [this](auto *container) {
+        connect(container, &std::remove_pointer_t<decltype(container)>::triggered, this,
+                [this, container](QAction *action) {
+                    if (action->data().isValid() && container->actions().contains(action))
+                        RunMenuCommand(quint16(action->data().toUInt()));
+                });
+    };
+    reportCommands(menuBar());
+    auto materialize = [&](auto &self, MenuNode &node, QWidget *parent) -> void {
         QAction *action;
         if (node.children.empty()) {
-            action = new QAction(node.caption, this);
-            const quint16 id = node.commandId;
-            connect(action, &QAction::triggered, this, [this, id] { RunMenuCommand(id); });
+            action = new QAction(node.caption, parent);
+            action->setData(node.commandId);
         } else {
             auto *menu = new QMenu(node.caption, parent);
             menu->setToolTipsVisible(true);
             for (auto &child : node.children)
                 self(self, *child, menu);
+            reportCommands(menu);
             action = menu->menuAction();
         }
-        action->setVisible(node.visible);
-        action->setEnabled(node.enabled);
-        action->setToolTip(node.hint.isEmpty() ? node.caption : node.hint);
-        action->setStatusTip(node.hint);
+        if (!node.visible)
+            action->setVisible(false);
+        if (!node.enabled)
+            action->setEnabled(false);
+        if (!node.hint.isEmpty())
+            action->setToolTip(node.hint); // shown while the pointer rests on the item
         parent->addAction(action);
     };
     auto finish = [&] {
         for (auto &node : bar)
             materialize(materialize, *node, menuBar());
     };
+
+    // The menu records by Id, read once (an empty flag counts as false).
+    struct ElementRecord
+    {
+        bool visible, enabled;
+        QString hint;
+    };
+    QHash<int, ElementRecord> records;
+    const int idField = MenuTable.field(QStringLiteral("Id")), shownField = MenuTable.field(QStringLiteral("Matomas")),
+              enabledField = MenuTable.field(QStringLiteral("Pasiekiamas")), hintField = MenuTable.field(QStringLiteral("Hint"));
+    for (size_t i = 0; i < MenuTable.allRecords().size(); ++i)
+        records.insert(qRound(MenuTable.valueAt(i, idField).toDouble()),
+                       {MenuTable.valueAt(i, shownField).toBool(), MenuTable.valueAt(i, enabledField).toBool(),
+                        MenuTable.valueAt(i, hintField).toString()});
 
     bool complete = runReported(this, [&] {
         for (int n = 0; n < lines.size(); ++n) {
@@ -212,10 +240,11 @@ bool TPagrindineForma::BuildMenu()
             node->commandId = m_nextCommandId++;
             const NodeText text = ParseNodeText(line.text);
             if (text.id != 0) {
-                if (MenuTable.findKey({text.id})) {
-                    node->visible = MenuTable.asBool(QStringLiteral("Matomas"));
-                    node->enabled = MenuTable.asBool(QStringLiteral("Pasiekiamas"));
-                    node->hint = MenuTable.asText(QStringLiteral("Hint"));
+                const auto record = records.constFind(text.id);
+                if (record != records.constEnd()) {
+                    node->visible = record->visible;
+                    node->enabled = record->enabled;
+                    node->hint = record->hint;
                 } else {
                     node->enabled = false; // no record: nothing it could run
                 }
@@ -249,8 +278,8 @@ void TPagrindineForma::ApplyAppearance()
         const QString background = settings.readString(SettingsKeys::BackgroundSection, SettingsKeys::BackgroundFile,
                                                        SettingsKeys::BackgroundDefault);
         QFont font = m_statusLabel->font();
-        font.setFamily(settings.readString(SettingsKeys::StatusBarSection, SettingsKeys::FontName,
-                                           SettingsKeys::StatusBarFontDefault));
+        font.setFamily(localFontFamily(settings.readString(SettingsKeys::StatusBarSection, SettingsKeys::FontName,
+                                                           SettingsKeys::StatusBarFontDefault)));
         const int size = settings.readInteger(SettingsKeys::StatusBarSection, SettingsKeys::FontSize,
                                               SettingsKeys::StatusBarSizeDefault);
         if (size > 0)

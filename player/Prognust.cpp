@@ -43,7 +43,7 @@ TProgNustForm::TProgNustForm(QWidget *parent) : QDialog(parent), m_backgroundGro
 {
     setWindowTitle(PlayerTexts::SettingsCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
     setFixedSize(426, 281);
 
     auto *tabs = new QTabWidget(this);

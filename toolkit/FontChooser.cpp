@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,11 +47,37 @@ QColor colorFromSetting(int value) { return QColor(value & 0xFF, (value >> 8) & 
 
 int settingFromColor(const QColor &color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
 
+QString localFontFamily(const QString &face)
+{
+    // The installed families, listed once. Asking the font system for a family that is not installed
+    // makes it search fallbacks on every use, which costs more than the rest of a window's start.
+    static const QStringList installed = QFontDatabase::families();
+    auto has = [](const QString &family) { return installed.contains(family, Qt::CaseInsensitive); };
+    if (face.isEmpty() || has(face))
+        return face;
+    static const QList<QPair<QString, QStringList>> equivalents = {
+        {QStringLiteral("times"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("courier"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+        {QStringLiteral("arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("helvetica"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("sans serif"), {QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("tahoma"), {QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("verdana"), {QStringLiteral("DejaVu Sans")}},
+    };
+    const QString lower = face.toLower();
+    for (const auto &[stem, families] : equivalents)
+        if (lower.contains(stem))
+            for (const QString &family : families)
+                if (has(family))
+                    return family;
+    return face;
+}
+
 QFont windowFont(const FontSettings &settings, const QFont &base)
 {
     QFont font = base;
     if (!settings.face.isEmpty())
-        font.setFamily(settings.face);
+        font.setFamily(localFontFamily(settings.face));
     if (settings.size > 0)
         font.setPointSize(settings.size);
     font.setBold(false);

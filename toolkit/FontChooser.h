@@ -17,6 +17,12 @@ class QLabel;
 QColor colorFromSetting(int value);
 int settingFromColor(const QColor &color);
 
+// A font family that is installed: the face itself when it is, else a local equivalent of a well-known
+// family of the platform the stored settings come from ("Arial", "Times New Roman", "TimesLT",
+// "MS Sans Serif", "Courier New" …), else the face unchanged (the font system then picks a fallback).
+// Looking a missing family up is slow; this keeps start-up and window opening quick.
+QString localFontFamily(const QString &face);
+
 // The font of an exercise window's text from its settings: the face (an empty face keeps the base
 // font's face), the size in points, plain style.
 QFont windowFont(const FontSettings &settings, const QFont &base = QFont());

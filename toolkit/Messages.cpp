@@ -54,22 +54,39 @@ void reportError(QWidget *parent, const QString &message)
     box.exec();
 }
 
+namespace {
+
+// Reports the exception being handled.
+void reportCurrentException(QWidget *parent)
+{
+    try {
+        throw;
+    } catch (const AppError &e) {
+        reportError(parent, e.message());
+    } catch (const std::exception &e) {
+        reportError(parent, QStringLiteral("Vidinė programos klaida: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+} // namespace
+
 bool runReported(QWidget *parent, const std::function<void()> &operation)
 {
     try {
         operation();
         return true;
-    } catch (const AppError &e) {
-        reportError(parent, e.message());
-    } catch (const std::exception &e) {
-        reportError(parent, QStringLiteral("Vidinė programos klaida: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (const std::exception &) {
+        reportCurrentException(parent);
     }
     return false;
 }
 
 bool ReportingApplication::notify(QObject *receiver, QEvent *event)
 {
-    bool handled = false;
-    runReported(QApplication::activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &) {
+        reportCurrentException(QApplication::activeWindow());
+    }
+    return false;
 }

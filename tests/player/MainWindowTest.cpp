@@ -1,9 +1,11 @@
+#include "FontChooser.h"
 #include "Main.h"
 #include "PlayerFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -88,7 +90,7 @@ void MainWindowTest::recordFlagsDecideVisibleEnabledAndHint()
     QAction *item = barMenu(w, 0)->actions().at(0);
     QTEST(item->isVisible(), "visible");
     QTEST(item->isEnabled(), "active");
-    QCOMPARE(item->statusTip(), QStringLiteral("Linksniai ir giminė"));
+    QCOMPARE(item->toolTip(), QStringLiteral("Linksniai ir giminė"));
     QCOMPARE(w.commandCount(), 1);
 }
 
@@ -188,7 +190,10 @@ void MainWindowTest::backgroundAndStatusFontComeFromTheSettingsFile()
     {
         TPagrindineForma w;
         QCOMPARE(QColor(w.backgroundPicture().toImage().pixel(5, 5)), QColor(200, 0, 0)); // Fonas1 by default
-        QCOMPARE(w.statusFont().family(), QStringLiteral("TimesLT"));
+        // "TimesLT" is not installed here: an installed serif face stands in for it.
+        QCOMPARE(w.statusFont().family(), localFontFamily(QStringLiteral("TimesLT")));
+        QVERIFY(QFontDatabase::families().contains(w.statusFont().family()));
+        QVERIFY(w.statusFont().family().contains(QStringLiteral("Serif")));
         QCOMPARE(w.statusFont().pointSize(), 10);
         QCOMPARE(w.statusText(), QStringLiteral("Mielas"));
     }

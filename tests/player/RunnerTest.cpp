@@ -10,6 +10,8 @@
 #include "Teorform.h"
 
 #include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QPointer>
 
@@ -110,6 +112,7 @@ private slots:
     void listWithoutCountedAnswersEndsWithoutAGrade();
     void anErrorInAWindowEndsTheCommandWithoutAGrade();
     void idsAbove65535AreServedAsWritten();
+    void choosingMenuItemsRunsTheirLists();
 };
 
 void RunnerTest::gradeFromCounters_data()
@@ -236,6 +239,32 @@ void RunnerTest::idsAbove65535AreServedAsWritten()
     });
     main.RunMenuCommand(main.commandEntry(2).commandId);
     QCOMPARE(heading, QStringLiteral("$ Tikrasis")); // not 70001 mod 65536 = 4465
+}
+
+void RunnerTest::choosingMenuItemsRunsTheirLists()
+{
+    RunnerInstallation inst;
+    inst.setMenuFile("Pratimai\r\n\tGilus\r\n\t\tTeorija[00002]\r\nBaras[00002]\r\n");
+    TPagrindineForma main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QStringList seen;
+    ModalDriver driver([&](QWidget *w) {
+        seen << w->metaObject()->className();
+        w->close();
+    });
+    // A command two menus deep, chosen with the mouse in its menu: it runs once.
+    QMenu *outer = main.menuBar()->actions().at(0)->menu();
+    QMenu *inner = outer->actions().at(0)->menu();
+    inner->popup(main.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(inner));
+    QTest::mouseClick(inner, Qt::LeftButton, {}, inner->actionGeometry(inner->actions().at(0)).center());
+    QTRY_COMPARE(seen, QStringList{"TTeorijosForma"});
+    // A command on the menu bar itself, and one chosen from the keyboard or by accessibility tools.
+    main.menuBar()->actions().at(1)->trigger();
+    QTRY_COMPARE(seen.size(), 2);
+    inner->actions().at(0)->trigger();
+    QTRY_COMPARE(seen.size(), 3);
 }
 
 QTEST_MAIN(RunnerTest)
