@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.22)
 # Writes the demo store and menu file into the demo installation, only where they are missing.
 # Called by the build with STORE_TOOL, DEMO_SRC and DEMO_DIR.
 file(MAKE_DIRECTORY ${DEMO_DIR}/Data)
