@@ -17,7 +17,10 @@ namespace {
 constexpr int RecordCount = 100000;
 QTemporaryDir *scratch = nullptr;
 
-QString benchPath(const char *name) { return scratch->path() + QLatin1Char('/') + QLatin1String(name); }
+QString benchPath(const char *name)
+{
+    return scratch->path() + QLatin1Char('/') + QLatin1String(name);
+}
 
 struct Row
 {
@@ -48,7 +51,8 @@ const std::vector<Row> &rows()
 
 TableDef benchDef()
 {
-    return {{{"Id", FieldType::Number, 0}, {"Tekstas", FieldType::Text, 40}, {"Pastaba", FieldType::Memo, 0}}, {"Id"}};
+    return {{{"Id", FieldType::Number, 0}, {"Tekstas", FieldType::Text, 40}, {"Pastaba", FieldType::Memo, 0}},
+            {"Id"}};
 }
 
 Table &filledTable()
@@ -79,8 +83,8 @@ std::string plainSqliteWrite(const QString &path)
         return error.empty();
     };
     ok(sqlite3_open(QFile::encodeName(path).constData(), &db));
-    ok(sqlite3_exec(db, "CREATE TABLE records(Id NUMERIC, Tekstas TEXT, Pastaba TEXT); BEGIN;", nullptr, nullptr,
-                    nullptr));
+    ok(sqlite3_exec(db, "CREATE TABLE records(Id NUMERIC, Tekstas TEXT, Pastaba TEXT); BEGIN;", nullptr,
+                    nullptr, nullptr));
     sqlite3_stmt *st = nullptr;
     ok(sqlite3_prepare_v2(db, "INSERT INTO records VALUES(?,?,?)", -1, &st, nullptr));
     for (const Row &r : rows()) {
@@ -150,7 +154,8 @@ void SqliteRead(benchmark::State &state)
         sqlite3 *db = nullptr;
         sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Id, Tekstas, Pastaba FROM records ORDER BY rowid", -1, &st, nullptr))
+        if (sqlite3_prepare_v2(db, "SELECT Id, Tekstas, Pastaba FROM records ORDER BY rowid", -1, &st,
+                               nullptr))
             state.SkipWithError(sqlite3_errmsg(db));
         while (sqlite3_step(st) == SQLITE_ROW)
             out.push_back({sqlite3_column_int64(st, 0),

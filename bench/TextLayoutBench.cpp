@@ -19,8 +19,9 @@ namespace {
 
 QString sampleText(bool theoryMarkup, bool underlineMarkup)
 {
-    const QStringList words = {"daiktavardis", "žodis", "kalba", "linksnis", "giminė", "skaičius", "vaikas", "knyga",
-                               "pavyzdžiui", "rašome", "upė", "miestas", "Vilnius", "Nemunas", "mergaitė", "ir"};
+    const QStringList words = {"daiktavardis", "žodis",   "kalba",      "linksnis", "giminė", "skaičius",
+                               "vaikas",       "knyga",   "pavyzdžiui", "rašome",   "upė",    "miestas",
+                               "Vilnius",      "Nemunas", "mergaitė",   "ir"};
     std::mt19937 gen(3);
     QString text = QStringLiteral("Antraštė apie daiktavardį\r\n");
     int sentence = 0;
@@ -57,7 +58,8 @@ void TheoryPages(benchmark::State &state)
         int start = 0;
         pages = 0;
         while (start + 1 < tokens.size() && pages < 2000) {
-            const PageLayout page = layoutTheoryPage(tokens, start, pages % 2 ? TheoryBook::RightPage : TheoryBook::LeftPage, measure);
+            const PageLayout page = layoutTheoryPage(
+                tokens, start, pages % 2 ? TheoryBook::RightPage : TheoryBook::LeftPage, measure);
             start = page.next;
             ++pages;
         }
@@ -117,8 +119,8 @@ void UnderlineQTextDocument(benchmark::State &state)
 const QStringList &movableSentences()
 {
     static const QStringList sentences = [] {
-        const QStringList words = {"Vaikai", "žaidžia", "kieme", "su", "@kamuoliu", "o", "mama", "verda", "sriubą,",
-                                   "paukščiai", "čiulba", "medyje."};
+        const QStringList words = {"Vaikai", "žaidžia", "kieme",   "su",        "@kamuoliu", "o",
+                                   "mama",   "verda",   "sriubą,", "paukščiai", "čiulba",    "medyje."};
         QStringList out;
         for (int i = 0; i < 1000; ++i) {
             QString line;
@@ -186,8 +188,10 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios({
-        {"theory text: tokenize + lay out all pages / QTextDocument", "TheoryPages", "TheoryQTextDocument", 1.0},
-        {"underline text: word list + all pages / QTextDocument", "UnderlinePagesBench", "UnderlineQTextDocument", 1.0},
+        {"theory text: tokenize + lay out all pages / QTextDocument", "TheoryPages", "TheoryQTextDocument",
+         1.0},
+        {"underline text: word list + all pages / QTextDocument", "UnderlinePagesBench",
+         "UnderlineQTextDocument", 1.0},
         {"movable words, 1,000 lines: parse, shuffle, pages, paint / QTextDocument", "MovableExercise",
          "MovableQTextDocument", 1.0},
     });

@@ -5,7 +5,10 @@
 // Lithuanian texts of the data layer's errors, gathered in one place.
 namespace DataMessages {
 
-inline QString quoted(const QString &s) { return QStringLiteral("„%1“").arg(s); }
+inline QString quoted(const QString &s)
+{
+    return QStringLiteral("„%1“").arg(s);
+}
 
 // Encoding
 inline QString notWindows1257(QChar c)
@@ -16,14 +19,18 @@ inline QString notWindows1257(QChar c)
 }
 
 // Files in general
-inline QString cannotOpen(const QString &path) { return QStringLiteral("Negaliu atidaryti failo %1.").arg(quoted(path)); }
+inline QString cannotOpen(const QString &path)
+{
+    return QStringLiteral("Negaliu atidaryti failo %1.").arg(quoted(path));
+}
 inline QString cannotRead(const QString &path, const QString &why)
 {
     return QStringLiteral("Negaliu perskaityti failo %1: %2").arg(quoted(path), why);
 }
 inline QString cannotWrite(const QString &path, const QString &why)
 {
-    return QStringLiteral("Nepavyko įrašyti failo %1: %2. Ankstesnis failas liko nepakeistas.").arg(quoted(path), why);
+    return QStringLiteral("Nepavyko įrašyti failo %1: %2. Ankstesnis failas liko nepakeistas.")
+        .arg(quoted(path), why);
 }
 
 // Table files
@@ -41,7 +48,8 @@ inline QString damagedTableFile(const QString &path, const QString &why)
 }
 inline QString tableFieldMissing(const QString &path, const QString &field)
 {
-    return QStringLiteral("Lentelės faile %1 nėra lauko %2 arba jo tipas kitas.").arg(quoted(path), quoted(field));
+    return QStringLiteral("Lentelės faile %1 nėra lauko %2 arba jo tipas kitas.")
+        .arg(quoted(path), quoted(field));
 }
 
 // The table component
@@ -63,11 +71,15 @@ inline QString noSuchField(const QString &table, const QString &field)
 }
 inline QString duplicateKey(const QString &table, const QString &key)
 {
-    return QStringLiteral("Lentelėje %1 jau yra įrašas su raktu %2. Įrašas neišsaugotas.").arg(quoted(table), key);
+    return QStringLiteral("Lentelėje %1 jau yra įrašas su raktu %2. Įrašas neišsaugotas.")
+        .arg(quoted(table), key);
 }
 inline QString textTooLong(const QString &field, int length, int size)
 {
-    return QStringLiteral("Laukui %1 tekstas per ilgas: %2 ženklų, telpa %3.").arg(quoted(field)).arg(length).arg(size);
+    return QStringLiteral("Laukui %1 tekstas per ilgas: %2 ženklų, telpa %3.")
+        .arg(quoted(field))
+        .arg(length)
+        .arg(size);
 }
 inline QString notANumber(const QString &field, const QString &text)
 {
@@ -95,7 +107,10 @@ inline QString idNotPositive(int id)
 {
     return QStringLiteral("Numeris %1 netinkamas: jis turi būti teigiamas.").arg(id);
 }
-inline QString menuLevelJump(int line) { return QStringLiteral("Meniu failo %1 eilutė per daug įtraukta.").arg(line); }
+inline QString menuLevelJump(int line)
+{
+    return QStringLiteral("Meniu failo %1 eilutė per daug įtraukta.").arg(line);
+}
 inline QString menuItemBadText(const QString &text)
 {
     return QStringLiteral("Meniu punkto %1 negalima įrašyti: pavadinimas tuščias arba turi eilutės lūžį.")

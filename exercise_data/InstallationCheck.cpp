@@ -20,7 +20,10 @@ QString problem(const QString &file, int line, const QString &what)
                     : QStringLiteral("%1: %2").arg(file, what);
 }
 
-QString idText(int id) { return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0')); }
+QString idText(int id)
+{
+    return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0'));
+}
 
 using Tables = std::map<StoreTable, std::unique_ptr<Table>>;
 
@@ -70,20 +73,24 @@ void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
         }
         const NodeLine node = ParseNodeLine(line);
         if (node.depth > previousDepth + 1)
-            problems << problem(name, lineNo,
-                                QStringLiteral("įtrauka %1, bet ankstesnės eilutės %2: netaisyklingas lizdas.")
-                                    .arg(node.depth)
-                                    .arg(qMax(previousDepth, 0)));
+            problems << problem(
+                name, lineNo,
+                QStringLiteral("įtrauka %1, bet ankstesnės eilutės %2: netaisyklingas lizdas.")
+                    .arg(node.depth)
+                    .arg(qMax(previousDepth, 0)));
         previousDepth = node.depth;
         if (!node.text.endsWith(QLatin1Char(']')))
             continue; // a catalog
         if (!idPart.match(node.text).hasMatch()) {
-            problems << problem(name, lineNo, QStringLiteral("elemento numeris turi būti [ir penki skaitmenys]: „%1“.").arg(node.text));
+            problems << problem(
+                name, lineNo,
+                QStringLiteral("elemento numeris turi būti [ir penki skaitmenys]: „%1“.").arg(node.text));
             continue;
         }
         const NodeText parsed = ParseNodeText(node.text);
         if (parsed.id == 0)
-            problems << problem(name, lineNo, QStringLiteral("Id 00000: elementas nesusietas su meniu įrašu."));
+            problems << problem(name, lineNo,
+                                QStringLiteral("Id 00000: elementas nesusietas su meniu įrašu."));
         else if (menu && !menu->findKey({parsed.id}))
             problems << problem(name, lineNo,
                                 QStringLiteral("Id %1: meniu elemento „%2“ įrašo nėra faile %3.")
@@ -118,7 +125,8 @@ void checkExerciseLists(Tables &tables, QStringList &problems)
         const QStringList lines = listLines(menu.asText(QStringLiteral("Komandos")));
         for (int n = 0; n < lines.size(); ++n) {
             const ListLine line = ParseListLine(lines[n]);
-            const QString where = QStringLiteral("meniu įrašo %1 pratimų sąrašo %2 eilutė").arg(idText(menuId)).arg(n + 1);
+            const QString where =
+                QStringLiteral("meniu įrašo %1 pratimų sąrašo %2 eilutė").arg(idText(menuId)).arg(n + 1);
             const auto kind = kindFromName(line.kindName);
             if (!kind) {
                 problems << problem(menuFile, 0,

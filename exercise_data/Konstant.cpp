@@ -52,8 +52,8 @@ QString installDirOf(const QString &executablePath)
 QString gradeWord(int grade)
 {
     static const std::array<const char *, 8> words = {
-        "BLOGAI.", "SILPNAI.", "VISAI PATENKINAMAI.", "PATENKINAMAI.",
-        "VISAI GERAI.", "GERAI!", "LABAI GERAI!", "PUIKU!",
+        "BLOGAI.",      "SILPNAI.", "VISAI PATENKINAMAI.", "PATENKINAMAI.",
+        "VISAI GERAI.", "GERAI!",   "LABAI GERAI!",        "PUIKU!",
     };
     if (grade < 3 || grade > 10)
         return {};
@@ -72,8 +72,8 @@ QString findPath(const QString &path)
         QString candidate = resolved + part;
         if (!QFileInfo::exists(candidate)) {
             const QDir dir(resolved.isEmpty() ? QStringLiteral(".") : resolved);
-            const QStringList entries =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            const QStringList entries = dir.entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
             const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &e) {
                 return e.compare(part, Qt::CaseInsensitive) == 0;
             });

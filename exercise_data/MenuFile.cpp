@@ -60,7 +60,10 @@ void requireWritableId(int id)
         throw AppError(DataMessages::idNotPositive(id));
 }
 
-QString fiveDigits(int id) { return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0')); }
+QString fiveDigits(int id)
+{
+    return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0'));
+}
 
 QStringList splitLines(const QString &text)
 {
@@ -121,8 +124,9 @@ void writeMenuFile(const QString &path, const std::vector<MenuTreeItem> &items)
     for (const MenuTreeItem &item : items) {
         if (item.level < 1 || item.level > lastLevel + 1)
             throw AppError(DataMessages::menuTreeBadLevels());
-        if (item.text.isEmpty() || item.text.contains(QLatin1Char('\n')) || item.text.contains(QLatin1Char('\r')) ||
-            item.text.startsWith(QLatin1Char('\t')) || item.text.startsWith(QLatin1Char(' ')))
+        if (item.text.isEmpty() || item.text.contains(QLatin1Char('\n')) ||
+            item.text.contains(QLatin1Char('\r')) || item.text.startsWith(QLatin1Char('\t')) ||
+            item.text.startsWith(QLatin1Char(' ')))
             throw AppError(DataMessages::menuItemBadText(item.text));
         text += QString(item.level - 1, QLatin1Char('\t')) + item.text + QStringLiteral("\r\n");
         lastLevel = item.level;
@@ -166,7 +170,10 @@ QString formatListLine(int id, ExerciseKind kind)
     return fiveDigits(id) + QString(10, QLatin1Char(' ')) + kindName(kind);
 }
 
-QStringList listLines(const QString &memo) { return splitLines(memo); }
+QStringList listLines(const QString &memo)
+{
+    return splitLines(memo);
+}
 
 QString joinListLines(const QStringList &lines)
 {

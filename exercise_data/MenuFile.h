@@ -71,7 +71,13 @@ void writeMenuFile(const QString &path, const std::vector<MenuTreeItem> &items);
 
 // ---- exercise lists --------------------------------------------------------------------------
 
-enum class ExerciseKind { Theory, Simple, Movable, Underline };
+enum class ExerciseKind
+{
+    Theory,
+    Simple,
+    Movable,
+    Underline
+};
 
 inline constexpr ExerciseKind AllExerciseKinds[] = {ExerciseKind::Theory, ExerciseKind::Simple,
                                                     ExerciseKind::Movable, ExerciseKind::Underline};

@@ -34,9 +34,9 @@ public:
 private:
     struct Line
     {
-        QByteArray raw;   // as read, without its line end
-        QString section;  // header line: the section name; otherwise empty
-        QString key;      // key line: the key, trimmed; otherwise empty
+        QByteArray raw;  // as read, without its line end
+        QString section; // header line: the section name; otherwise empty
+        QString key;     // key line: the key, trimmed; otherwise empty
         bool isHeader = false;
     };
     static Line parseLine(const QByteArray &raw);
@@ -71,7 +71,13 @@ inline const QString PasswordDefault = QStringLiteral("gonduvi");
 } // namespace SettingsKeys
 
 // The four exercise window kinds that take their font from the settings file.
-enum class FontKind { Theory, Movable, Underline, Simple };
+enum class FontKind
+{
+    Theory,
+    Movable,
+    Underline,
+    Simple
+};
 
 struct FontSettings
 {

@@ -11,10 +11,22 @@
 
 namespace {
 
-FieldDef number(const char *name) { return {QString::fromUtf8(name), FieldType::Number, 0}; }
-FieldDef text(const char *name, int size) { return {QString::fromUtf8(name), FieldType::Text, size}; }
-FieldDef memo(const char *name) { return {QString::fromUtf8(name), FieldType::Memo, 0}; }
-FieldDef boolean(const char *name) { return {QString::fromUtf8(name), FieldType::Boolean, 0}; }
+FieldDef number(const char *name)
+{
+    return {QString::fromUtf8(name), FieldType::Number, 0};
+}
+FieldDef text(const char *name, int size)
+{
+    return {QString::fromUtf8(name), FieldType::Text, size};
+}
+FieldDef memo(const char *name)
+{
+    return {QString::fromUtf8(name), FieldType::Memo, 0};
+}
+FieldDef boolean(const char *name)
+{
+    return {QString::fromUtf8(name), FieldType::Boolean, 0};
+}
 
 struct StoreInfo
 {
@@ -42,11 +54,12 @@ const std::map<StoreTable, StoreInfo> &stores()
            {"Id"}}}},
         {StoreTable::SimpleWindows,
          {"Data/TestLang.cds",
-          {{number("TestoId"), number("LangIlg"), number("LangAukst"), text("LangCaption", 255)}, {"TestoId"}}}},
+          {{number("TestoId"), number("LangIlg"), number("LangAukst"), text("LangCaption", 255)},
+           {"TestoId"}}}},
         {StoreTable::SimpleQuestions,
          {"Data/PaprTest.cds",
-          {{number("TestoID"), number("KlausimoID"), number("X"), number("Y"), number("Ilgis"), number("Aukstis"),
-            text("Klausimas", 255), text("Tipas", 30)},
+          {{number("TestoID"), number("KlausimoID"), number("X"), number("Y"), number("Ilgis"),
+            number("Aukstis"), text("Klausimas", 255), text("Tipas", 30)},
            {"TestoID", "KlausimoID"}}}},
         {StoreTable::SimpleAnswers,
          {"Data/PaprAtsa.cds",
@@ -59,11 +72,20 @@ const std::map<StoreTable, StoreInfo> &stores()
 
 } // namespace
 
-QString storeFileName(StoreTable table) { return QString::fromUtf8(stores().at(table).file); }
+QString storeFileName(StoreTable table)
+{
+    return QString::fromUtf8(stores().at(table).file);
+}
 
-QString storeFilePath(StoreTable table) { return findPath(InstallDir + storeFileName(table)); }
+QString storeFilePath(StoreTable table)
+{
+    return findPath(InstallDir + storeFileName(table));
+}
 
-const TableDef &storeDefinition(StoreTable table) { return stores().at(table).def; }
+const TableDef &storeDefinition(StoreTable table)
+{
+    return stores().at(table).def;
+}
 
 QString storeDefinitionProblem(const Table &table, StoreTable which, const QString &path)
 {
@@ -86,7 +108,10 @@ void loadStoreTable(Table &table, StoreTable which)
     }
 }
 
-void saveStoreTable(Table &table, StoreTable which) { table.save(storeFilePath(which)); }
+void saveStoreTable(Table &table, StoreTable which)
+{
+    table.save(storeFilePath(which));
+}
 
 void openEmptyStoreTable(Table &table, StoreTable which)
 {

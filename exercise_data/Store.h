@@ -7,7 +7,8 @@
 class Table;
 
 // The seven tables of the exercise store, each in its own file under "Data" of the installation folder.
-enum class StoreTable {
+enum class StoreTable
+{
     Menu,            // "Data/Meniu.cds", key Id
     Theory,          // "Data/Teorija.cds", key Id
     Underline,       // "Data/TestPabr.cds", key Id
@@ -17,10 +18,9 @@ enum class StoreTable {
     SimpleAnswers,   // "Data/PaprAtsa.cds", key TestoID, KlausimoID, AtsakymoID
 };
 
-inline constexpr StoreTable AllStoreTables[] = {StoreTable::Menu,          StoreTable::Theory,
-                                                StoreTable::Underline,     StoreTable::Movable,
-                                                StoreTable::SimpleWindows, StoreTable::SimpleQuestions,
-                                                StoreTable::SimpleAnswers};
+inline constexpr StoreTable AllStoreTables[] = {
+    StoreTable::Menu,          StoreTable::Theory,          StoreTable::Underline,    StoreTable::Movable,
+    StoreTable::SimpleWindows, StoreTable::SimpleQuestions, StoreTable::SimpleAnswers};
 
 // The file name relative to the installation folder, spelled exactly as installed ("Data/Nesioj.cds").
 QString storeFileName(StoreTable table);

@@ -142,7 +142,8 @@ void Table::setRecords(std::vector<Record> records)
 {
     for (const Record &r : records)
         if (int(r.size()) != fieldCount())
-            throw AppError(DataMessages::badDefinition(m_name, QStringLiteral("įrašo laukų skaičius kitas.")));
+            throw AppError(
+                DataMessages::badDefinition(m_name, QStringLiteral("įrašo laukų skaičius kitas.")));
     std::stable_sort(records.begin(), records.end(),
                      [this](const Record &a, const Record &b) { return compareKeys(a, b) < 0; });
     for (size_t i = 1; i < records.size(); ++i)
@@ -192,8 +193,9 @@ QString Table::keyText(const Record &record) const
 
 size_t Table::lowerBound(const Record &key) const
 {
-    const auto it = std::lower_bound(m_records.begin(), m_records.end(), key,
-                                     [this](const Record &r, const Record &k) { return compareKeys(r, k) < 0; });
+    const auto it =
+        std::lower_bound(m_records.begin(), m_records.end(), key,
+                         [this](const Record &r, const Record &k) { return compareKeys(r, k) < 0; });
     return size_t(it - m_records.begin());
 }
 
@@ -230,8 +232,8 @@ void Table::refreshRange()
         };
         const auto lo = std::partition_point(m_records.begin(), m_records.end(),
                                              [&](const Record &r) { return prefixCompare(r) < 0; });
-        const auto hi = std::partition_point(lo, m_records.end(),
-                                             [&](const Record &r) { return prefixCompare(r) == 0; });
+        const auto hi =
+            std::partition_point(lo, m_records.end(), [&](const Record &r) { return prefixCompare(r) == 0; });
         m_lo = size_t(lo - m_records.begin());
         m_hi = size_t(hi - m_records.begin());
     }
@@ -578,7 +580,8 @@ double Table::asNumber(int f) const
 int Table::asInteger(int f) const
 {
     const double d = std::round(asNumber(f));
-    return int(std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    return int(
+        std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 QString Table::asText(int f) const
@@ -635,7 +638,8 @@ QVariant Table::value(int f) const
 
 QVariant Table::valueAt(size_t record, int f) const
 {
-    return record < m_records.size() && f >= 0 && f < fieldCount() ? variantOf(m_records[record][size_t(f)]) : QVariant();
+    return record < m_records.size() && f >= 0 && f < fieldCount() ? variantOf(m_records[record][size_t(f)])
+                                                                   : QVariant();
 }
 
 FieldValue Table::convertText(int f, const QString &text) const
@@ -709,8 +713,23 @@ void Table::setField(int f, FieldValue value)
     emit fieldChanged(f);
 }
 
-void Table::setNumber(int f, double value) { setField(f, convertVariant(f, value)); }
-void Table::setText(int f, const QString &value) { setField(f, convertText(f, value)); }
-void Table::setBool(int f, bool value) { setField(f, convertVariant(f, value)); }
-void Table::setNull(int f) { setField(f, FieldValue()); }
-void Table::setValue(int f, const QVariant &value) { setField(f, convertVariant(f, value)); }
+void Table::setNumber(int f, double value)
+{
+    setField(f, convertVariant(f, value));
+}
+void Table::setText(int f, const QString &value)
+{
+    setField(f, convertText(f, value));
+}
+void Table::setBool(int f, bool value)
+{
+    setField(f, convertVariant(f, value));
+}
+void Table::setNull(int f)
+{
+    setField(f, FieldValue());
+}
+void Table::setValue(int f, const QVariant &value)
+{
+    setField(f, convertVariant(f, value));
+}

@@ -20,7 +20,13 @@ class Table : public QObject
 {
     Q_OBJECT
 public:
-    enum class State { Inactive, Browse, Edit, Insert };
+    enum class State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
 
     explicit Table(const QString &name = QString(), QObject *parent = nullptr);
     ~Table() override;
@@ -123,8 +129,8 @@ public:
 
 signals:
     void stateChanged();
-    void recordChanged();          // moved to another record, or the current record was replaced
-    void fieldChanged(int field);  // a field of the pending record was set
+    void recordChanged();         // moved to another record, or the current record was replaced
+    void fieldChanged(int field); // a field of the pending record was set
 
 private:
     const Record *currentRecord() const;

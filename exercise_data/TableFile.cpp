@@ -43,7 +43,8 @@ QString sqlColumnType(FieldType type)
 // SQLite's reason in words a teacher can act on, with SQLite's own text after it.
 QString reason(sqlite3 *db, int code)
 {
-    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    const QString detail =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     QString words;
     switch (code & 0xff) {
     case SQLITE_FULL:
@@ -97,7 +98,8 @@ public:
     {
         if (!QFileInfo(m_path).isFile())
             throw AppError(DataMessages::tableFileMissing(m_path));
-        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db.db, SQLITE_OPEN_READONLY, nullptr);
+        const int rc =
+            sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db.db, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
             throw AppError(DataMessages::cannotRead(m_path, reason(m_db.db, rc)));
         checkFormat();
@@ -108,7 +110,10 @@ public:
     }
 
 private:
-    [[noreturn]] void damaged(const QString &why) { throw AppError(DataMessages::damagedTableFile(m_path, why)); }
+    [[noreturn]] void damaged(const QString &why)
+    {
+        throw AppError(DataMessages::damagedTableFile(m_path, why));
+    }
 
     void prepare(Statement &st, const QString &sql, bool foreignWhenMissing)
     {
@@ -136,8 +141,10 @@ private:
         QString format, version;
         int rc;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
-            const QString value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
+            const QString value =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
             if (name == QLatin1String("format"))
                 format = value;
             else if (name == QLatin1String("version"))
@@ -153,14 +160,16 @@ private:
     TableDef readDefinition()
     {
         Statement st;
-        prepare(st, QStringLiteral("SELECT name, type, size, key_position FROM fields ORDER BY position"), false);
+        prepare(st, QStringLiteral("SELECT name, type, size, key_position FROM fields ORDER BY position"),
+                false);
         TableDef def;
         QList<QPair<int, QString>> keyParts;
         int rc;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
             FieldDef f;
             f.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0)));
-            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
+            const QString type =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 1)));
             if (!fieldTypeFromName(type, &f.type))
                 damaged(QStringLiteral("nežinomas lauko „%1“ tipas „%2“.").arg(f.name, type));
             f.size = sqlite3_column_int(st.stmt, 2);
@@ -187,7 +196,9 @@ private:
         for (const FieldDef &f : def.fields)
             columns << quoteIdentifier(f.name);
         Statement st;
-        prepare(st, QStringLiteral("SELECT %1 FROM records ORDER BY rowid").arg(columns.join(QLatin1Char(','))), false);
+        prepare(st,
+                QStringLiteral("SELECT %1 FROM records ORDER BY rowid").arg(columns.join(QLatin1Char(','))),
+                false);
         const int n = int(def.fields.size());
         std::vector<FieldType> types;
         for (const FieldDef &f : def.fields)
@@ -280,7 +291,8 @@ public:
 
     void write(const TableDef &def, const std::vector<Record> &records)
     {
-        check(sqlite3_open_v2(QFile::encodeName(m_temp).constData(), &m_db.db, SQLITE_OPEN_READWRITE, nullptr));
+        check(
+            sqlite3_open_v2(QFile::encodeName(m_temp).constData(), &m_db.db, SQLITE_OPEN_READWRITE, nullptr));
         // The file is new and private until it is renamed into place, so it needs no journal; it is
         // flushed once, as a whole, after SQLite is done with it.
         exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096; BEGIN;");
@@ -319,7 +331,9 @@ public:
         }
         exec(QStringLiteral("CREATE TABLE records(%1);").arg(columns.join(QLatin1Char(','))).toUtf8());
         Statement st;
-        prepare(st, QStringLiteral("INSERT INTO records VALUES(%1)").arg(holders.join(QLatin1Char(','))).toUtf8());
+        prepare(
+            st,
+            QStringLiteral("INSERT INTO records VALUES(%1)").arg(holders.join(QLatin1Char(','))).toUtf8());
         for (const Record &rec : records) {
             for (size_t c = 0; c < rec.size(); ++c) {
                 const int col = int(c) + 1;
@@ -353,7 +367,10 @@ private:
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
             throw AppError(DataMessages::cannotWrite(m_path, reason(m_db.db, rc)));
     }
-    void exec(const QByteArray &sql) { check(sqlite3_exec(m_db.db, sql.constData(), nullptr, nullptr, nullptr)); }
+    void exec(const QByteArray &sql)
+    {
+        check(sqlite3_exec(m_db.db, sql.constData(), nullptr, nullptr, nullptr));
+    }
     void prepare(Statement &st, const QByteArray &sql)
     {
         check(sqlite3_prepare_v2(m_db.db, sql.constData(), int(sql.size()), &st.stmt, nullptr));
@@ -391,7 +408,8 @@ TableFileContent readTableFile(const QString &path)
 void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records)
 {
     const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open())
         throw AppError(DataMessages::cannotWrite(path, temp.errorString()));
@@ -401,10 +419,11 @@ void writeTableFile(const QString &path, const TableDef &definition, const std::
         Writer(path, tempPath).write(definition, records);
         // Keep the permissions a teacher gave the old file; a new file gets the usual ones.
         QFile::setPermissions(tempPath, target.exists() ? QFile::permissions(path)
-                                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                              QFile::ReadOther);
+                                                        : QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadGroup | QFile::ReadOther);
         flushFile(tempPath, path);
-        if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        if (::rename(QFile::encodeName(tempPath).constData(),
+                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
             throw AppError(DataMessages::cannotWrite(path, QString::fromLocal8Bit(strerror(errno))));
     } catch (...) {
         QFile::remove(tempPath);

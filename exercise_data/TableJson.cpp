@@ -10,7 +10,10 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &why) { throw AppError(QStringLiteral("Netinkamas JSON: %1").arg(why)); }
+[[noreturn]] void fail(const QString &why)
+{
+    throw AppError(QStringLiteral("Netinkamas JSON: %1").arg(why));
+}
 
 QString recordPlace(int n, const QString &field)
 {

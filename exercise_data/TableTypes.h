@@ -8,10 +8,11 @@
 #include <vector>
 
 // Field types of the store. Every field may be empty.
-enum class FieldType {
-    Number,  // an 8-byte floating-point value, always a whole number in practice; read as integer by rounding
-    Text,    // a single-line text of at most `size` characters
-    Memo,    // a text of any length, lines separated by CR LF
+enum class FieldType
+{
+    Number, // an 8-byte floating-point value, always a whole number in practice; read as integer by rounding
+    Text,   // a single-line text of at most `size` characters
+    Memo,   // a text of any length, lines separated by CR LF
     Boolean,
 };
 

@@ -53,8 +53,8 @@ class MovableArea : public QWidget
 {
 public:
     explicit MovableArea(MovableForm *form) : QWidget(form), m_form(form) { setMouseTracking(true); }
-    void setContent(const MovablePage *page, const std::vector<WordEntry> *entries, const FontMeasure *measure,
-                    QColor color)
+    void setContent(const MovablePage *page, const std::vector<WordEntry> *entries,
+                    const FontMeasure *measure, QColor color)
     {
         m_page = page;
         m_entries = entries;
@@ -137,9 +137,15 @@ MovableForm::MovableForm(MovableType type, QWidget *parent)
     loadStoreTable(Table1, StoreTable::Movable);
 }
 
-MovableForm::~MovableForm() { Table1.close(); }
+MovableForm::~MovableForm()
+{
+    Table1.close();
+}
 
-QWidget *MovableForm::drawingArea() const { return PaintBox1; }
+QWidget *MovableForm::drawingArea() const
+{
+    return PaintBox1;
+}
 
 QString MovableForm::draggedText() const
 {
@@ -178,7 +184,8 @@ bool MovableForm::prepare(int id)
     for (TJetButton *b : {BitBtn1, BitBtn2})
         b->move(outer.width() - b->width() - 10, outer.height() - b->height() - 28);
 
-    m_geometry = {client.width(), client.height(), Table1.asInteger(QStringLiteral("LangIlgis")), m_measure->height({})};
+    m_geometry = {client.width(), client.height(), Table1.asInteger(QStringLiteral("LangIlgis")),
+                  m_measure->height({})};
     if (m_geometry.rowsPerPage() <= 0)
         return false; // too low for one row: nothing is shown, nothing is counted
 
@@ -227,7 +234,10 @@ void MovableForm::BitBtn1Click()
         layoutPage();
 }
 
-void MovableForm::finishClick() { accept(); }
+void MovableForm::finishClick()
+{
+    accept();
+}
 
 void MovableForm::PaintBox1MouseDown(QPoint point, Qt::MouseButton button)
 {

@@ -33,8 +33,8 @@ public:
     bool prepare(int id);                     // everything before showing (tests drive the window from here)
     void count(int &right, int &total) const; // the count after closing
 
-    void BitBtn1Click();        // next page
-    void finishClick();         // closes the window
+    void BitBtn1Click(); // next page
+    void finishClick();  // closes the window
     // The drawing area's mouse handling (also called by its events): a press may start a drag, a move
     // tells whether the drop would be accepted, a release drops.
     void PaintBox1MouseDown(QPoint point, Qt::MouseButton button);

@@ -23,7 +23,8 @@ QStringList movableLines(const QString &memo)
     return lines;
 }
 
-std::vector<SentencePiece> parseSentences(const QStringList &sentences, const QStringList &words, MovableType type)
+std::vector<SentencePiece> parseSentences(const QStringList &sentences, const QStringList &words,
+                                          MovableType type)
 {
     std::vector<SentencePiece> pieces;
     for (int i = 0; i < sentences.size(); ++i) {
@@ -129,9 +130,9 @@ void MovablePages::reset(bool hasPieces, bool hasEntries)
     m_firstEntry[0] = hasEntries ? 0 : -1;
 }
 
-MovablePage MovablePages::layoutCurrent(const std::vector<SentencePiece> &pieces, std::vector<WordEntry> &entries,
-                                        const MovableGeometry &g, const TextMeasure &measure, MovableType type,
-                                        int columnTop)
+MovablePage MovablePages::layoutCurrent(const std::vector<SentencePiece> &pieces,
+                                        std::vector<WordEntry> &entries, const MovableGeometry &g,
+                                        const TextMeasure &measure, MovableType type, int columnTop)
 {
     MovablePage page;
     const TextStyle plain;
@@ -156,7 +157,8 @@ MovablePage MovablePages::layoutCurrent(const std::vector<SentencePiece> &pieces
                 x += measure.width(QStringLiteral(" "), plain);
             }
             const int w = measure.width(p.Text, plain);
-            const int w2 = p.GluedToNext && piece + 1 < np ? measure.width(pieces[size_t(piece + 1)].Text, plain) : 0;
+            const int w2 =
+                p.GluedToNext && piece + 1 < np ? measure.width(pieces[size_t(piece + 1)].Text, plain) : 0;
             if (x + w + w2 <= sr)
                 page.texts.push_back({p.Text, QPoint(x, y), p.Marked});
             if (p.EndOfSentence)
@@ -245,7 +247,8 @@ int findAnswerBox(const std::vector<WordEntry> &entries, int from, QPoint point)
     return -1;
 }
 
-std::optional<DropTarget> acceptDrop(const std::vector<WordEntry> &entries, int from, QPoint point, MovableType type)
+std::optional<DropTarget> acceptDrop(const std::vector<WordEntry> &entries, int from, QPoint point,
+                                     MovableType type)
 {
     const int bank = findBankBox(entries, from, point);
     if (bank >= 0 && entries[size_t(bank)].BankText.isEmpty())
@@ -256,7 +259,8 @@ std::optional<DropTarget> acceptDrop(const std::vector<WordEntry> &entries, int 
     return std::nullopt;
 }
 
-void applyDrop(std::vector<WordEntry> &entries, int dragged, bool fromBank, DropTarget target, MovableType type)
+void applyDrop(std::vector<WordEntry> &entries, int dragged, bool fromBank, DropTarget target,
+               MovableType type)
 {
     WordEntry &source = entries[size_t(dragged)];
     WordEntry &to = entries[size_t(target.entry)];

@@ -16,7 +16,11 @@ class RandomGenerator;
 // Two window types share it: type 1 (every word serves one sentence, a word box in every row) and type 2
 // (one word for several sentences, a column of word boxes at the right).
 
-enum class MovableType { OneToOne = 1, OneToMany = 2 };
+enum class MovableType
+{
+    OneToOne = 1,
+    OneToMany = 2
+};
 
 inline constexpr int MovableTextLimit = 40;  // pieces and word boxes hold at most this many characters
 inline constexpr int MovableMaxWords = 1001; // word lines an exercise may have
@@ -41,7 +45,8 @@ struct WordEntry
 QStringList movableLines(const QString &memo);
 
 // Sentence parsing. A blank sentence line i shows, by type, word line i (type 1) or the line itself (type 2).
-std::vector<SentencePiece> parseSentences(const QStringList &sentences, const QStringList &words, MovableType type);
+std::vector<SentencePiece> parseSentences(const QStringList &sentences, const QStringList &words,
+                                          MovableType type);
 
 // The shuffle: every block of `rowsPerBlock` rows gets a random arrangement of that block's word lines.
 // Throws AppError when there are no word lines or more than MovableMaxWords.
@@ -93,7 +98,8 @@ public:
     // Lays out the current page (rows up to the page's height and at most B rows), stores the entries'
     // box positions and the next page's start. `bankColumnTop` is used by type 2.
     MovablePage layoutCurrent(const std::vector<SentencePiece> &pieces, std::vector<WordEntry> &entries,
-                              const MovableGeometry &g, const TextMeasure &measure, MovableType type, int bankColumnTop);
+                              const MovableGeometry &g, const TextMeasure &measure, MovableType type,
+                              int bankColumnTop);
     bool nextPage();
     int current() const { return m_current; }
     int firstEntry() const { return m_firstEntry[size_t(m_current)]; }
@@ -117,9 +123,11 @@ struct DropTarget
     bool toBank;
 };
 // Where a drag may be dropped (drag-over and drop alike).
-std::optional<DropTarget> acceptDrop(const std::vector<WordEntry> &entries, int from, QPoint point, MovableType type);
+std::optional<DropTarget> acceptDrop(const std::vector<WordEntry> &entries, int from, QPoint point,
+                                     MovableType type);
 // The drop's effect on the texts (Sukeist).
-void applyDrop(std::vector<WordEntry> &entries, int dragged, bool fromBank, DropTarget target, MovableType type);
+void applyDrop(std::vector<WordEntry> &entries, int dragged, bool fromBank, DropTarget target,
+               MovableType type);
 
 struct MovableScore
 {

@@ -24,7 +24,8 @@ public:
     {
         setMouseTracking(true);
     }
-    void setContent(const UnderlinePage *page, const std::vector<WordItem> *items, QFont font, QColor color, bool strike)
+    void setContent(const UnderlinePage *page, const std::vector<WordItem> *items, QFont font, QColor color,
+                    bool strike)
     {
         m_page = page;
         m_items = items;
@@ -49,10 +50,14 @@ protected:
                 font.setStrikeOut(m_strike);
             }
             p.setFont(font);
-            p.drawText(QRect(piece.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop, piece.text);
+            p.drawText(QRect(piece.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop,
+                       piece.text);
         }
     }
-    void mouseMoveEvent(QMouseEvent *event) override { m_form->PaintBox1MouseMove(event->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_form->PaintBox1MouseMove(event->position().toPoint());
+    }
     void mousePressEvent(QMouseEvent *event) override
     {
         m_form->PaintBox1MouseDown(event->position().toPoint(), event->button());
@@ -95,9 +100,15 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     loadStoreTable(Table1, StoreTable::Underline);
 }
 
-TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma() { Table1.close(); }
+TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma()
+{
+    Table1.close();
+}
 
-QWidget *TTestoSuIsbrPabrZodziaisForma::textArea() const { return PaintBox1; }
+QWidget *TTestoSuIsbrPabrZodziaisForma::textArea() const
+{
+    return PaintBox1;
+}
 
 bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
 {
@@ -123,7 +134,8 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
 
     // The stored outer size; one too small for the heading, a line of text and the buttons gets the
     // form's own size, so the finish button can always be reached.
-    const QSize stored(Table1.asInteger(QStringLiteral("Lango ilgis")), Table1.asInteger(QStringLiteral("Lango aukstis")));
+    const QSize stored(Table1.asInteger(QStringLiteral("Lango ilgis")),
+                       Table1.asInteger(QStringLiteral("Lango aukstis")));
     const QSize client = clientSizeFor(stored);
     const int headingHeight = Label1->sizeHint().height();
     const int buttonTop = stored.height() - BitBtn1->height() - 30;
@@ -182,7 +194,8 @@ void TTestoSuIsbrPabrZodziaisForma::PaintBox1MouseDown(QPoint point, Qt::MouseBu
         return;
     WordItem &item = m_items[size_t(HotWord)];
     item.PupilMarked = !item.PupilMarked;
-    playRandomSound(UnderlineDir + (item.PupilMarked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
+    playRandomSound(UnderlineDir +
+                    (item.PupilMarked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
     PaintBox1->update(QRect(item.X, item.Y, item.Width + 2, item.Height));
 }
 
@@ -194,7 +207,10 @@ void TTestoSuIsbrPabrZodziaisForma::BitBtn1Click()
     }
 }
 
-void TTestoSuIsbrPabrZodziaisForma::BitBtn2Click() { accept(); }
+void TTestoSuIsbrPabrZodziaisForma::BitBtn2Click()
+{
+    accept();
+}
 
 void TTestoSuIsbrPabrZodziaisForma::keyPressEvent(QKeyEvent *event)
 {

@@ -21,7 +21,8 @@ namespace {
 const QString RadioKind = QStringLiteral("Pasirenkamasis mygtukas");
 }
 
-TPaprTestForma::TPaprTestForma(QWidget *parent) : QDialog(parent), Fonas(new QLabel(this)), BitBtn1(new TJetButton(this))
+TPaprTestForma::TPaprTestForma(QWidget *parent)
+    : QDialog(parent), Fonas(new QLabel(this)), BitBtn1(new TJetButton(this))
 {
     // A dialog border without system menu or close box: the button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -66,9 +67,11 @@ bool TPaprTestForma::prepare(int id)
     setPalette(p);
 
     // A stored size too small to reach the button (a new exercise has none) opens at the design size.
-    const QSize outer(TestLangTable.asInteger(QStringLiteral("LangIlg")), TestLangTable.asInteger(QStringLiteral("LangAukst")));
-    const bool usable = outer.width() - BitBtn1->width() - 15 >= 0 && outer.height() - BitBtn1->height() - 30 >= 0 &&
-                        clientSizeFor(outer).width() > 0 && clientSizeFor(outer).height() > 0;
+    const QSize outer(TestLangTable.asInteger(QStringLiteral("LangIlg")),
+                      TestLangTable.asInteger(QStringLiteral("LangAukst")));
+    const bool usable = outer.width() - BitBtn1->width() - 15 >= 0 &&
+                        outer.height() - BitBtn1->height() - 30 >= 0 && clientSizeFor(outer).width() > 0 &&
+                        clientSizeFor(outer).height() > 0;
     const QSize client = usable ? clientSizeFor(outer) : DesignClientSize;
     setFixedSize(client);
     const QSize shownOuter = outerSizeOf(client);
@@ -84,7 +87,8 @@ bool TPaprTestForma::prepare(int id)
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         setWindowColour(box, PaleGreen);
         box->setGeometry(KlausTable.asInteger(QStringLiteral("X")), KlausTable.asInteger(QStringLiteral("Y")),
-                         KlausTable.asInteger(QStringLiteral("Ilgis")), KlausTable.asInteger(QStringLiteral("Aukstis")));
+                         KlausTable.asInteger(QStringLiteral("Ilgis")),
+                         KlausTable.asInteger(QStringLiteral("Aukstis")));
         auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);
         question->move(5, 5);
         question->adjustSize();
@@ -98,7 +102,8 @@ bool TPaprTestForma::prepare(int id)
             const int x = AtsakTable.asInteger(QStringLiteral("X"));
             control->setGeometry(x, AtsakTable.asInteger(QStringLiteral("Y")), box->width() - x - 2,
                                  control->sizeHint().height());
-            (radio ? m_radioButtons : m_checkBoxes).push_back({control, AtsakTable.asBool(QStringLiteral("Teisingas"))});
+            (radio ? m_radioButtons : m_checkBoxes)
+                .push_back({control, AtsakTable.asBool(QStringLiteral("Teisingas"))});
         }
         m_boxes.push_back(box);
     }

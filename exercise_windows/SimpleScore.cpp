@@ -1,6 +1,7 @@
 #include "SimpleScore.h"
 
-SimpleScore scoreSimple(const std::vector<AnswerEntry> &radioButtons, const std::vector<AnswerEntry> &checkBoxes)
+SimpleScore scoreSimple(const std::vector<AnswerEntry> &radioButtons,
+                        const std::vector<AnswerEntry> &checkBoxes)
 {
     SimpleScore score;
     for (const AnswerEntry &e : checkBoxes) {

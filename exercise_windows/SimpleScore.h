@@ -17,4 +17,5 @@ struct SimpleScore
 // Check boxes: a checked correct answer gains a point, a checked wrong one loses a point; every correct
 // answer counts in total. Radio buttons: every correct answer counts in total and gains a point when it
 // is checked; a checked wrong answer changes nothing.
-SimpleScore scoreSimple(const std::vector<AnswerEntry> &radioButtons, const std::vector<AnswerEntry> &checkBoxes);
+SimpleScore scoreSimple(const std::vector<AnswerEntry> &radioButtons,
+                        const std::vector<AnswerEntry> &checkBoxes);

@@ -61,8 +61,9 @@ void ClickablePicture::mousePressEvent(QMouseEvent *event)
 }
 
 TTeorijosForma::TTeorijosForma(QWidget *parent)
-    : QDialog(parent), Knyga(new QLabel(this)), PaintBox1(new TheoryPageView(this)), PaintBox2(new TheoryPageView(this)),
-      Image2(new ClickablePicture(this)), Image3(new ClickablePicture(this))
+    : QDialog(parent), Knyga(new QLabel(this)), PaintBox1(new TheoryPageView(this)),
+      PaintBox2(new TheoryPageView(this)), Image2(new ClickablePicture(this)),
+      Image3(new ClickablePicture(this))
 {
     setWindowTitle(ExerciseTexts::TheoryCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -95,7 +96,8 @@ TTeorijosForma::TTeorijosForma(QWidget *parent)
     addAction(separator1);
     Spausdintiteorijosmediag1 = new QAction(ExerciseTexts::PrintTheory, this);
     Spausdintiteorijosmediag1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(Spausdintiteorijosmediag1, &QAction::triggered, this, &TTeorijosForma::Spausdintiteorijosmediag1Click);
+    connect(Spausdintiteorijosmediag1, &QAction::triggered, this,
+            &TTeorijosForma::Spausdintiteorijosmediag1Click);
     addAction(Spausdintiteorijosmediag1);
     auto *separator2 = new QAction(this);
     separator2->setSeparator(true);
@@ -112,10 +114,19 @@ TTeorijosForma::TTeorijosForma(QWidget *parent)
     loadStoreTable(Table1, StoreTable::Theory);
 }
 
-TTeorijosForma::~TTeorijosForma() { Table1.close(); }
+TTeorijosForma::~TTeorijosForma()
+{
+    Table1.close();
+}
 
-QWidget *TTeorijosForma::leftPage() const { return PaintBox1; }
-QWidget *TTeorijosForma::rightPage() const { return PaintBox2; }
+QWidget *TTeorijosForma::leftPage() const
+{
+    return PaintBox1;
+}
+QWidget *TTeorijosForma::rightPage() const
+{
+    return PaintBox2;
+}
 
 bool TTeorijosForma::prepare(int id)
 {

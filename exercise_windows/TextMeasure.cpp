@@ -34,7 +34,10 @@ const FontMeasure::Variant &FontMeasure::variant(TextStyle style) const
     return m_variants[style.bold ? 1 : 0];
 }
 
-QFont FontMeasure::font(TextStyle style) const { return variant(style).font; }
+QFont FontMeasure::font(TextStyle style) const
+{
+    return variant(style).font;
+}
 
 int FontMeasure::width(const QString &text, TextStyle style) const
 {
@@ -54,4 +57,7 @@ int FontMeasure::width(const QString &text, TextStyle style) const
     return int(std::ceil(total - 1e-6));
 }
 
-int FontMeasure::height(TextStyle style) const { return variant(style).height; }
+int FontMeasure::height(TextStyle style) const
+{
+    return variant(style).height;
+}

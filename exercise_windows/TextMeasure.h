@@ -59,7 +59,8 @@ private:
         QFont font;
         QFontMetricsF metrics;
         int height;
-        mutable std::vector<qreal> advances; // by character code below CachedRange; negative: not yet measured
+        mutable std::vector<qreal>
+            advances; // by character code below CachedRange; negative: not yet measured
     };
     static constexpr int CachedRange = 0x250; // Latin, Latin-1 and Latin Extended-A/B: the Lithuanian letters
     const Variant &variant(TextStyle style) const;

@@ -1,6 +1,9 @@
 #include "UnderlineText.h"
 
-bool isUnderlineSeparator(QChar c) { return c == QLatin1Char(' ') || isPunctuationMark(c); }
+bool isUnderlineSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || isPunctuationMark(c);
+}
 
 std::vector<WordItem> buildWordList(const QString &text)
 {
@@ -36,7 +39,8 @@ std::vector<WordItem> buildWordList(const QString &text)
     return items;
 }
 
-UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize area, const TextMeasure &measure)
+UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize area,
+                                  const TextMeasure &measure)
 {
     UnderlinePage page;
     const int n = int(items.size());
@@ -57,7 +61,8 @@ UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize
         }
         const int w = measure.width(it.Text, regular);
         it.Width = w;
-        const int following = it.KeepWithNext && item + 1 < n ? measure.width(items[size_t(item + 1)].Text, regular) : 0;
+        const int following =
+            it.KeepWithNext && item + 1 < n ? measure.width(items[size_t(item + 1)].Text, regular) : 0;
         const int h = measure.height(regular);
         it.Height = h;
         if (x + w + following <= area.width() && y + h <= area.height()) {
@@ -89,7 +94,8 @@ int underlineHitTest(const std::vector<WordItem> &items, int pageStart, int page
     const int end = pageEnd < 0 ? int(items.size()) : pageEnd;
     for (int i = pageStart; i < end; ++i) {
         const WordItem &it = items[size_t(i)];
-        if (it.X <= point.x() && point.x() < it.X + it.Width && it.Y <= point.y() && point.y() < it.Y + it.Height) {
+        if (it.X <= point.x() && point.x() < it.X + it.Width && it.Y <= point.y() &&
+            point.y() < it.Y + it.Height) {
             if (isUnderlineSeparator(it.Text.at(0)) || it.Text.contains(QLatin1Char('x')) ||
                 it.Text.contains(QLatin1Char('X')) || it.Text.contains(QLatin1Char('*')))
                 return -1;
@@ -124,7 +130,8 @@ void UnderlinePages::reset(int itemCount)
     m_itemsLeft = false;
 }
 
-UnderlinePage UnderlinePages::layoutCurrent(std::vector<WordItem> &items, QSize area, const TextMeasure &measure)
+UnderlinePage UnderlinePages::layoutCurrent(std::vector<WordItem> &items, QSize area,
+                                            const TextMeasure &measure)
 {
     UnderlinePage page = layoutUnderlinePage(items, m_start[size_t(m_current)], area, measure);
     if (m_current < MaxPage)
@@ -142,4 +149,7 @@ bool UnderlinePages::nextPage()
     return true;
 }
 
-int UnderlinePages::end() const { return m_currentEnd; }
+int UnderlinePages::end() const
+{
+    return m_currentEnd;
+}

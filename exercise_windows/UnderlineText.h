@@ -33,7 +33,7 @@ struct UnderlinePage
 {
     struct Piece
     {
-        int item;      // -1 for the gap drawn before a word
+        int item; // -1 for the gap drawn before a word
         QString text;
         QPoint position;
     };
@@ -43,7 +43,8 @@ struct UnderlinePage
 
 // Lays out the page that starts at item `start` in a text area of the given size, storing each item's
 // X, Y, Width and Height as it goes.
-UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize area, const TextMeasure &measure);
+UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize area,
+                                  const TextMeasure &measure);
 
 // The markable item of the page under the point, or -1: the first item drawn on the page that covers
 // the point, if it does not start with a separator and holds none of "x", "X", "*".

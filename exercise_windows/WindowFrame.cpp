@@ -13,7 +13,8 @@ QPixmap windowPicture(const QString &name)
 
 void setNextButtonPictures(TJetButton *button)
 {
-    button->setPictures(windowPicture(QStringLiteral("toliau")), windowPicture(QStringLiteral("toliau_pele")));
+    button->setPictures(windowPicture(QStringLiteral("toliau")),
+                        windowPicture(QStringLiteral("toliau_pele")));
 }
 
 void setWindowColour(QWidget *window, const QColor &colour)

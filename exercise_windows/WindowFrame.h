@@ -12,11 +12,18 @@ class QWidget;
 // on each side and a 23-pixel title bar, as on the platform the sizes were made for).
 inline constexpr QSize OuterFrame{8, 27};
 
-inline QSize clientSizeFor(QSize outer) { return outer - OuterFrame; }
-inline QSize outerSizeOf(QSize client) { return client + OuterFrame; }
+inline QSize clientSizeFor(QSize outer)
+{
+    return outer - OuterFrame;
+}
+inline QSize outerSizeOf(QSize client)
+{
+    return client + OuterFrame;
+}
 
 // The pictures the exercise windows carry with them.
-QPixmap windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"
+QPixmap
+windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"
 
 // The next-page / finish button's pictures (at rest, and with red dots under the mouse).
 void setNextButtonPictures(class TJetButton *button);

@@ -11,4 +11,7 @@ int gradePercent(int right, int total)
     return int((200 * r + total) / (2LL * total));
 }
 
-int gradeForPercent(int percent) { return std::max(3, (percent + 9) / 10); }
+int gradeForPercent(int percent)
+{
+    return std::max(3, (percent + 9) / 10);
+}

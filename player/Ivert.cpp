@@ -8,8 +8,8 @@
 #include "Sound.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 
@@ -70,7 +70,10 @@ QString gradeCaption(int grade)
            (grade == 10 ? QStringLiteral(" balų") : QStringLiteral(" balai")) + QLatin1Char('.');
 }
 
-QString gradeFolder(int grade) { return EvaluationDir + QString::number(grade) + QLatin1Char('/'); }
+QString gradeFolder(int grade)
+{
+    return EvaluationDir + QString::number(grade) + QLatin1Char('/');
+}
 
 void PlayGradeSound(int grade)
 {

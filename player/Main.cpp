@@ -1,29 +1,29 @@
 #include "Main.h"
 
 #include "Apiedlg.h"
-#include "Grading.h"
-#include "Ivert.h"
-#include "MovableForm.h"
-#include "Pabrform.h"
-#include "PaprTest.h"
-#include "Teorform.h"
 #include "AppError.h"
+#include "FontChooser.h"
+#include "Grading.h"
 #include "Help.h"
+#include "Ivert.h"
 #include "Konstant.h"
 #include "MenuFile.h"
 #include "Messages.h"
+#include "MovableForm.h"
+#include "Pabrform.h"
+#include "PaprTest.h"
 #include "Picture.h"
 #include "PlayerTexts.h"
 #include "Prognust.h"
-#include "FontChooser.h"
 #include "Settings.h"
 #include "Store.h"
+#include "Teorform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,12 +60,13 @@ void setLabelColors(QWidget *w, const QColor &background, const QColor &text)
 } // namespace
 
 TPagrindineForma::TPagrindineForma(QWidget *parent)
-    : QMainWindow(parent), Panel1(new QFrame), Image1(new QLabel), StatusLine(new QFrame), m_statusLabel(new QLabel),
-      LaikasPanel(new QLabel), TimerLaikas(new QTimer(this))
+    : QMainWindow(parent), Panel1(new QFrame), Image1(new QLabel), StatusLine(new QFrame),
+      m_statusLabel(new QLabel), LaikasPanel(new QLabel), TimerLaikas(new QTimer(this))
 {
     setWindowTitle(PlayerTexts::AppTitle);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     QFont font(localFontFamily(QStringLiteral("Arial")), 8);
     setFont(font);
     setLabelColors(this, Maroon, Navy);
@@ -147,7 +148,10 @@ void TPagrindineForma::createProgramMenu()
     Baigtidarb2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
-QAction *TPagrindineForma::programMenuAction() const { return Programa1->menuAction(); }
+QAction *TPagrindineForma::programMenuAction() const
+{
+    return Programa1->menuAction();
+}
 
 void TPagrindineForma::FormCreate()
 {
@@ -226,11 +230,14 @@ bool TPagrindineForma::BuildMenu()
         QString hint;
     };
     QHash<int, ElementRecord> records;
-    const int idField = MenuTable.field(QStringLiteral("Id")), shownField = MenuTable.field(QStringLiteral("Matomas")),
-              enabledField = MenuTable.field(QStringLiteral("Pasiekiamas")), hintField = MenuTable.field(QStringLiteral("Hint"));
+    const int idField = MenuTable.field(QStringLiteral("Id")),
+              shownField = MenuTable.field(QStringLiteral("Matomas")),
+              enabledField = MenuTable.field(QStringLiteral("Pasiekiamas")),
+              hintField = MenuTable.field(QStringLiteral("Hint"));
     for (size_t i = 0; i < MenuTable.allRecords().size(); ++i)
         records.insert(qRound(MenuTable.valueAt(i, idField).toDouble()),
-                       {MenuTable.valueAt(i, shownField).toBool(), MenuTable.valueAt(i, enabledField).toBool(),
+                       {MenuTable.valueAt(i, shownField).toBool(),
+                        MenuTable.valueAt(i, enabledField).toBool(),
                         MenuTable.valueAt(i, hintField).toString()});
 
     bool complete = runReported(this, [&] {
@@ -275,11 +282,11 @@ void TPagrindineForma::ApplyAppearance()
 {
     runReported(this, [this] {
         const Settings settings(SettingsFile);
-        const QString background = settings.readString(SettingsKeys::BackgroundSection, SettingsKeys::BackgroundFile,
-                                                       SettingsKeys::BackgroundDefault);
+        const QString background = settings.readString(
+            SettingsKeys::BackgroundSection, SettingsKeys::BackgroundFile, SettingsKeys::BackgroundDefault);
         QFont font = m_statusLabel->font();
-        font.setFamily(localFontFamily(settings.readString(SettingsKeys::StatusBarSection, SettingsKeys::FontName,
-                                                           SettingsKeys::StatusBarFontDefault)));
+        font.setFamily(localFontFamily(settings.readString(
+            SettingsKeys::StatusBarSection, SettingsKeys::FontName, SettingsKeys::StatusBarFontDefault)));
         const int size = settings.readInteger(SettingsKeys::StatusBarSection, SettingsKeys::FontSize,
                                               SettingsKeys::StatusBarSizeDefault);
         if (size > 0)
@@ -289,13 +296,28 @@ void TPagrindineForma::ApplyAppearance()
     });
 }
 
-void TPagrindineForma::TimerLaikasTimer() { LaikasPanel->setText(m_clock().toString(QStringLiteral("HH:mm:ss"))); }
+void TPagrindineForma::TimerLaikasTimer()
+{
+    LaikasPanel->setText(m_clock().toString(QStringLiteral("HH:mm:ss")));
+}
 
-QString TPagrindineForma::clockText() const { return LaikasPanel->text(); }
-QString TPagrindineForma::statusText() const { return m_statusLabel->text(); }
-QFont TPagrindineForma::statusFont() const { return m_statusLabel->font(); }
+QString TPagrindineForma::clockText() const
+{
+    return LaikasPanel->text();
+}
+QString TPagrindineForma::statusText() const
+{
+    return m_statusLabel->text();
+}
+QFont TPagrindineForma::statusFont() const
+{
+    return m_statusLabel->font();
+}
 
-QPixmap TPagrindineForma::backgroundPicture() const { return Image1->pixmap(); }
+QPixmap TPagrindineForma::backgroundPicture() const
+{
+    return Image1->pixmap();
+}
 
 int TPagrindineForma::RunMenuCommand(quint16 commandId)
 {
@@ -362,7 +384,10 @@ void TPagrindineForma::runListLine(const ListLine &line, int &right, int &total)
     }
 }
 
-void TPagrindineForma::Turinys1Click() { openHelp(this, HelpContents); }
+void TPagrindineForma::Turinys1Click()
+{
+    openHelp(this, HelpContents);
+}
 
 void TPagrindineForma::Programosnustatymai1Click()
 {
@@ -381,4 +406,7 @@ void TPagrindineForma::Apie1Click()
     });
 }
 
-void TPagrindineForma::Baigtidarb1Click() { close(); }
+void TPagrindineForma::Baigtidarb1Click()
+{
+    close();
+}

@@ -18,7 +18,8 @@ inline const QString SettingsCaption = QStringLiteral("Programos parametrai");
 
 inline QString tooManyMenuElements(int capacity)
 {
-    return QStringLiteral("Meniu faile per daug susietų elementų: telpa tik %1. Meniu sudarytas ne visas.").arg(capacity);
+    return QStringLiteral("Meniu faile per daug susietų elementų: telpa tik %1. Meniu sudarytas ne visas.")
+        .arg(capacity);
 }
 inline QString brokenNesting(int line)
 {
@@ -30,5 +31,8 @@ inline QString noPictures(const QString &folder)
 {
     return QStringLiteral("Aplanke „%1“ nėra paveikslėlių.").arg(folder);
 }
-inline QString notAWholeNumber(const QString &text) { return QStringLiteral("„%1“ nėra sveikasis skaičius.").arg(text); }
+inline QString notAWholeNumber(const QString &text)
+{
+    return QStringLiteral("„%1“ nėra sveikasis skaičius.").arg(text);
+}
 } // namespace PlayerTexts

@@ -32,17 +32,21 @@ const RowInfo rowInfo[] = {
     {FontKind::Simple, "Paprasto pratimo šriftas"},
 };
 
-const char *backgroundCaptions[] = {"Pirmas piešinys", "Antras piešinys", "Trečias piešinys", "Ketvirtas piešinys",
-                                    "Penktas piešinys"};
+const char *backgroundCaptions[] = {"Pirmas piešinys", "Antras piešinys", "Trečias piešinys",
+                                    "Ketvirtas piešinys", "Penktas piešinys"};
 
-QString backgroundNameOf(int index) { return QStringLiteral("Fonas%1").arg(index + 1); }
+QString backgroundNameOf(int index)
+{
+    return QStringLiteral("Fonas%1").arg(index + 1);
+}
 
 } // namespace
 
 TProgNustForm::TProgNustForm(QWidget *parent) : QDialog(parent), m_backgroundGroup(new QButtonGroup(this))
 {
     setWindowTitle(PlayerTexts::SettingsCaption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
     setFixedSize(426, 281);
 
@@ -76,7 +80,8 @@ TProgNustForm::TProgNustForm(QWidget *parent) : QDialog(parent), m_backgroundGro
         m_backgrounds[size_t(i)] = new QRadioButton(QString::fromUtf8(backgroundCaptions[i]));
         m_backgroundGroup->addButton(m_backgrounds[size_t(i)], i);
         groupLayout->addWidget(m_backgrounds[size_t(i)]);
-        connect(m_backgrounds[size_t(i)], &QRadioButton::clicked, this, [this, i] { m_background = backgroundNameOf(i); });
+        connect(m_backgrounds[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { m_background = backgroundNameOf(i); });
     }
     auto *backgroundLayout = new QVBoxLayout(backgroundPage);
     backgroundLayout->addWidget(group);

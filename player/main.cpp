@@ -1,6 +1,6 @@
 // Tilvora, the player.
-#include "Konstant.h"
 #include "Main.h"
+#include "Konstant.h"
 #include "Messages.h"
 #include "PlayerTexts.h"
 #include "Random.h"

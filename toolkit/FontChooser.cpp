@@ -25,10 +25,14 @@ struct NamedColor
 
 // The sixteen colours such a font dialog offers.
 const NamedColor namedColors[] = {
-    {"Juoda", 0x000000},      {"Kaštoninė", 0x800000}, {"Žalia", 0x008000},      {"Alyvuogių", 0x808000},
-    {"Tamsiai mėlyna", 0x000080}, {"Purpurinė", 0x800080}, {"Žalsvai mėlyna", 0x008080}, {"Pilka", 0x808080},
-    {"Sidabrinė", 0xC0C0C0},  {"Raudona", 0xFF0000},   {"Salotinė", 0x00FF00},   {"Geltona", 0xFFFF00},
-    {"Mėlyna", 0x0000FF},     {"Rausvai violetinė", 0xFF00FF}, {"Žydra", 0x00FFFF}, {"Balta", 0xFFFFFF},
+    {"Juoda", 0x000000},          {"Kaštoninė", 0x800000},
+    {"Žalia", 0x008000},          {"Alyvuogių", 0x808000},
+    {"Tamsiai mėlyna", 0x000080}, {"Purpurinė", 0x800080},
+    {"Žalsvai mėlyna", 0x008080}, {"Pilka", 0x808080},
+    {"Sidabrinė", 0xC0C0C0},      {"Raudona", 0xFF0000},
+    {"Salotinė", 0x00FF00},       {"Geltona", 0xFFFF00},
+    {"Mėlyna", 0x0000FF},         {"Rausvai violetinė", 0xFF00FF},
+    {"Žydra", 0x00FFFF},          {"Balta", 0xFFFFFF},
 };
 
 QIcon swatch(const QColor &c)
@@ -43,9 +47,15 @@ QIcon swatch(const QColor &c)
 
 } // namespace
 
-QColor colorFromSetting(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor colorFromSetting(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
-int settingFromColor(const QColor &color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+int settingFromColor(const QColor &color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
 
 QString localFontFamily(const QString &face)
 {
@@ -88,8 +98,9 @@ QFont windowFont(const FontSettings &settings, const QFont &base)
 }
 
 TFontDialog::TFontDialog(const FontChoice &initial, QWidget *parent)
-    : QDialog(parent), m_face(new QFontComboBox(this)), m_size(new QSpinBox(this)), m_color(new QComboBox(this)),
-      m_bold(new QCheckBox(QStringLiteral("Pusjuodis"), this)), m_italic(new QCheckBox(QStringLiteral("Kursyvas"), this)),
+    : QDialog(parent), m_face(new QFontComboBox(this)), m_size(new QSpinBox(this)),
+      m_color(new QComboBox(this)), m_bold(new QCheckBox(QStringLiteral("Pusjuodis"), this)),
+      m_italic(new QCheckBox(QStringLiteral("Kursyvas"), this)),
       m_underline(new QCheckBox(QStringLiteral("Pabrauktas"), this)),
       m_strike(new QCheckBox(QStringLiteral("Perbrauktas"), this)), m_sample(new QLabel(this))
 {
@@ -187,4 +198,7 @@ bool chooseFont(QWidget *parent, FontChoice &choice)
     return true;
 }
 
-void setFontChooser(std::function<bool(FontChoice &)> chooser) { testChooser = std::move(chooser); }
+void setFontChooser(std::function<bool(FontChoice &)> chooser)
+{
+    testChooser = std::move(chooser);
+}

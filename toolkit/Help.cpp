@@ -75,7 +75,8 @@ QString helpTopicHtml(const HelpTopic &topic)
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             body += p.mid(at, m.capturedStart() - at).toHtmlEscaped();
-            body += QStringLiteral("<a href='topic:%1'>%2</a>").arg(m.captured(1), m.captured(2).toHtmlEscaped());
+            body +=
+                QStringLiteral("<a href='topic:%1'>%2</a>").arg(m.captured(1), m.captured(2).toHtmlEscaped());
             at = m.capturedEnd();
         }
         body += p.mid(at).toHtmlEscaped();
@@ -87,9 +88,18 @@ QString helpTopicHtml(const HelpTopic &topic)
     return html;
 }
 
-void setHelpFilePath(const QString &path) { helpPath = path; }
-QString helpFilePath() { return helpPath; }
-void setHelpRecorder(std::function<void(int)> recorder) { helpRecorder = std::move(recorder); }
+void setHelpFilePath(const QString &path)
+{
+    helpPath = path;
+}
+QString helpFilePath()
+{
+    return helpPath;
+}
+void setHelpRecorder(std::function<void(int)> recorder)
+{
+    helpRecorder = std::move(recorder);
+}
 
 void openHelp(QWidget *parent, int topic)
 {
@@ -117,7 +127,8 @@ QAction *addHelpEntry(QWidget *window, int topic)
 }
 
 HelpViewer::HelpViewer(const HelpFile &file, QWidget *parent)
-    : QDialog(parent), m_file(file), m_browser(new QTextBrowser(this)), m_back(new QPushButton(QStringLiteral("Atgal"), this))
+    : QDialog(parent), m_file(file), m_browser(new QTextBrowser(this)),
+      m_back(new QPushButton(QStringLiteral("Atgal"), this))
 {
     setWindowTitle(QStringLiteral("Pagalba"));
     resize(560, 480);
@@ -161,4 +172,7 @@ void HelpViewer::showTopic(int topic)
     m_browser->setHtml(helpTopicHtml(t));
 }
 
-QString HelpViewer::shownText() const { return m_browser->toPlainText(); }
+QString HelpViewer::shownText() const
+{
+    return m_browser->toPlainText();
+}

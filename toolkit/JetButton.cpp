@@ -20,7 +20,10 @@ void TJetButton::setPictures(const QPixmap &normal, const QPixmap &hover)
     update();
 }
 
-QSize TJetButton::sizeHint() const { return m_normal.isNull() ? QSize(59, 69) : m_normal.size(); }
+QSize TJetButton::sizeHint() const
+{
+    return m_normal.isNull() ? QSize(59, 69) : m_normal.size();
+}
 
 void TJetButton::paintEvent(QPaintEvent *)
 {

@@ -64,7 +64,8 @@ void reportCurrentException(QWidget *parent)
     } catch (const AppError &e) {
         reportError(parent, e.message());
     } catch (const std::exception &e) {
-        reportError(parent, QStringLiteral("Vidinė programos klaida: %1").arg(QString::fromLocal8Bit(e.what())));
+        reportError(parent,
+                    QStringLiteral("Vidinė programos klaida: %1").arg(QString::fromLocal8Bit(e.what())));
     }
 }
 

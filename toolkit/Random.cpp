@@ -31,11 +31,20 @@ RandomGenerator *current = nullptr;
 
 } // namespace
 
-RandomGenerator &programRandom() { return current ? *current : standardRandom(); }
+RandomGenerator &programRandom()
+{
+    return current ? *current : standardRandom();
+}
 
-void seedProgramRandom(unsigned seed) { standardRandom().seed(seed); }
+void seedProgramRandom(unsigned seed)
+{
+    standardRandom().seed(seed);
+}
 
-void setProgramRandom(RandomGenerator *generator) { current = generator; }
+void setProgramRandom(RandomGenerator *generator)
+{
+    current = generator;
+}
 
 QString PickRandomFile(const QString &folder, const QString &pattern, int steps)
 {

@@ -41,7 +41,10 @@ SoundPlayer &soundPlayer()
     return current ? *current : standard;
 }
 
-void setSoundPlayer(SoundPlayer *player) { current = player; }
+void setSoundPlayer(SoundPlayer *player)
+{
+    current = player;
+}
 
 void playRandomSound(const QString &folder)
 {

@@ -77,7 +77,10 @@ namespace {
 std::function<bool(QPrinter &)> testChooser;
 }
 
-void setPrinterChooser(std::function<bool(QPrinter &)> chooser) { testChooser = std::move(chooser); }
+void setPrinterChooser(std::function<bool(QPrinter &)> chooser)
+{
+    testChooser = std::move(chooser);
+}
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {

@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
             appendMenuRecord(menu);
             menu.edit();
             menu.setText(QStringLiteral("Hint"), QStringLiteral("Pratimų rinkinys %1").arg(id));
-            menu.setText(QStringLiteral("Komandos"), formatListLine(id, ExerciseKind::Theory) + QStringLiteral("\r\n"));
+            menu.setText(QStringLiteral("Komandos"),
+                         formatListLine(id, ExerciseKind::Theory) + QStringLiteral("\r\n"));
             menu.post();
         }
     }

@@ -77,7 +77,8 @@ int main(int argc, char **argv)
             usleep(200);
         }
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     kill(child, SIGKILL);
     int status;
     struct rusage usage;

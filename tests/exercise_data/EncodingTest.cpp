@@ -1,5 +1,5 @@
-#include "AppError.h"
 #include "Encoding.h"
+#include "AppError.h"
 #include "TestSupport.h"
 
 TEST(Encoding, EveryLithuanianLetterRoundTripsInOneByteEach)

@@ -1,6 +1,6 @@
+#include "MenuFile.h"
 #include "AppError.h"
 #include "Encoding.h"
-#include "MenuFile.h"
 #include "TestSupport.h"
 
 TEST(MenuFile, PlayerReadsDepthAndNodeText)
@@ -60,11 +60,11 @@ TEST(MenuFile, AuthoringLoaderPlacesLinesByIndentation)
         int errorLine;
     } cases[] = {
         {{"A", "\tB[00003]", "\tC[00012]"}, {1, 2, 2}, 0},
-        {{"A", "  B", " C", "D"}, {1, 2, 2, 1}, 0},         // spaces count as levels too
-        {{"A", "\t\tB", "\t\t\tC"}, {1, 2, 3}, 0},           // two deeper: one level dropped
-        {{"A", "\t\t\tB", "C"}, {1}, 2},                     // three deeper: refused, A kept
-        {{"\tA", "B"}, {1, 1}, 0},                           // empty tree, depth 1 is top level
-        {{"\t\tA"}, {}, 1},                                  // empty tree, depth 2 refused
+        {{"A", "  B", " C", "D"}, {1, 2, 2, 1}, 0}, // spaces count as levels too
+        {{"A", "\t\tB", "\t\t\tC"}, {1, 2, 3}, 0},  // two deeper: one level dropped
+        {{"A", "\t\t\tB", "C"}, {1}, 2},            // three deeper: refused, A kept
+        {{"\tA", "B"}, {1, 1}, 0},                  // empty tree, depth 1 is top level
+        {{"\t\tA"}, {}, 1},                         // empty tree, depth 2 refused
         {{"A", "\tB", "\t\tC", "\tD", "E"}, {1, 2, 3, 2, 1}, 0},
     };
     for (const Case &c : cases) {
@@ -94,11 +94,7 @@ TEST_F(MenuFileWriteTest, RefusesTreesItCannotWriteFaithfullyAndLeavesTheFile)
 {
     writeBytes(path("meniu.mnu"), "Senas\r\n");
     const std::vector<std::vector<MenuTreeItem>> bad = {
-        {{2, "A"}},
-        {{1, "A"}, {3, "B"}},
-        {{1, ""}},
-        {{1, "A\r\nB"}},
-        {{1, QStringLiteral("中文")}},
+        {{2, "A"}}, {{1, "A"}, {3, "B"}}, {{1, ""}}, {{1, "A\r\nB"}}, {{1, QStringLiteral("中文")}},
     };
     for (const auto &items : bad) {
         EXPECT_THROW(writeMenuFile(path("meniu.mnu"), items), AppError);
@@ -144,7 +140,9 @@ TEST(ExerciseList, FormattingAndJoining)
 {
     EXPECT_EQ(formatListLine(16, ExerciseKind::Theory), QStringLiteral("00016          Teorijos langas"));
     EXPECT_APP_ERROR(formatListLine(100000, ExerciseKind::Theory), "99999");
-    const QString memo = joinListLines({formatListLine(1, ExerciseKind::Simple), formatListLine(2, ExerciseKind::Theory)});
-    EXPECT_EQ(memo, QStringLiteral("00001          Paprastas pratimas\r\n00002          Teorijos langas\r\n"));
+    const QString memo =
+        joinListLines({formatListLine(1, ExerciseKind::Simple), formatListLine(2, ExerciseKind::Theory)});
+    EXPECT_EQ(memo,
+              QStringLiteral("00001          Paprastas pratimas\r\n00002          Teorijos langas\r\n"));
     EXPECT_EQ(listLines(memo + "\r\n").size(), 2);
 }

@@ -1,6 +1,6 @@
+#include "Settings.h"
 #include "AppError.h"
 #include "Encoding.h"
-#include "Settings.h"
 #include "TestSupport.h"
 
 class SettingsTest : public TempDirTest
@@ -18,18 +18,22 @@ TEST_F(SettingsTest, MissingFileGivesEveryDefault)
     EXPECT_EQ(readFontSettings(s, FontKind::Simple).size, 10);
     EXPECT_EQ(readFontSettings(s, FontKind::Simple).color, 0);
     EXPECT_EQ(readFontSettings(s, FontKind::Theory).face, QString());
-    EXPECT_EQ(s.readString(SettingsKeys::StatusBarSection, SettingsKeys::FontName, SettingsKeys::StatusBarFontDefault),
+    EXPECT_EQ(s.readString(SettingsKeys::StatusBarSection, SettingsKeys::FontName,
+                           SettingsKeys::StatusBarFontDefault),
               QStringLiteral("TimesLT"));
-    EXPECT_EQ(s.readString(SettingsKeys::BackgroundSection, SettingsKeys::BackgroundFile, SettingsKeys::BackgroundDefault),
+    EXPECT_EQ(s.readString(SettingsKeys::BackgroundSection, SettingsKeys::BackgroundFile,
+                           SettingsKeys::BackgroundDefault),
               QStringLiteral("Fonas1"));
-    EXPECT_EQ(s.readString(SettingsKeys::PasswordSection, SettingsKeys::PasswordKey, SettingsKeys::PasswordDefault),
-              QStringLiteral("gonduvi"));
+    EXPECT_EQ(
+        s.readString(SettingsKeys::PasswordSection, SettingsKeys::PasswordKey, SettingsKeys::PasswordDefault),
+        QStringLiteral("gonduvi"));
 }
 
 TEST_F(SettingsTest, ReadsCaseInsensitivelyAfterTheFirstEqualsSignTrimmed)
 {
-    writeBytes(ini(), encodeWindows1257(QStringLiteral("[teorijos LANGAS]\r\n  sriftname =  Times New Roman = x \r\n"
-                                                       "SriftSize=\t16\r\n[Fonas]\nFono failas=Fonas3\n")));
+    writeBytes(ini(),
+               encodeWindows1257(QStringLiteral("[teorijos LANGAS]\r\n  sriftname =  Times New Roman = x \r\n"
+                                                "SriftSize=\t16\r\n[Fonas]\nFono failas=Fonas3\n")));
     const Settings s(ini());
     EXPECT_EQ(s.readString("Teorijos langas", "SriftName", ""), QStringLiteral("Times New Roman = x"));
     EXPECT_EQ(s.readInteger("TEORIJOS LANGAS", "sriftsize", 14), 16);
@@ -44,9 +48,8 @@ TEST_F(SettingsTest, IntegerValues)
         const char *value;
         int expected;
     } cases[] = {
-        {"255", 255},      {"0x0000FF", 255}, {"0XfF", 255}, {"$FF", 255}, {"-3", -3},
-        {"0x", 7},         {"$", 7},          {"abc", 7},    {"12px", 7},  {"", 7},
-        {"0xFFFFFFFF", -1}, {"99999999999", 7},
+        {"255", 255}, {"0x0000FF", 255}, {"0XfF", 255}, {"$FF", 255}, {"-3", -3},         {"0x", 7},
+        {"$", 7},     {"abc", 7},        {"12px", 7},   {"", 7},      {"0xFFFFFFFF", -1}, {"99999999999", 7},
     };
     for (const Case &c : cases) {
         writeBytes(ini(), QByteArray("[A]\r\nK=") + c.value + "\r\n");
@@ -65,9 +68,10 @@ TEST_F(SettingsTest, WritesReplaceOrAddAndLeaveEveryOtherLineAsItWas)
     s.writeInteger("Fonas", "Naujas", 5);
     s.writeString("Teorijos langas", "SriftName", "Žemaitė");
     s.save();
-    EXPECT_EQ(readBytes(ini()), QByteArray("; mokytojo pastaba\r\n[Fonas]\r\nFono failas=Fonas4\r\nX=\x81\r\nNaujas=5\r\n\r\n"
-                                           "[Pasw]\r\nPasw=slaptas\r\n\r\n[Teorijos langas]\r\nSriftName=") +
-                                    encodeWindows1257("Žemaitė") + "\r\n");
+    EXPECT_EQ(readBytes(ini()),
+              QByteArray("; mokytojo pastaba\r\n[Fonas]\r\nFono failas=Fonas4\r\nX=\x81\r\nNaujas=5\r\n\r\n"
+                         "[Pasw]\r\nPasw=slaptas\r\n\r\n[Teorijos langas]\r\nSriftName=") +
+                  encodeWindows1257("Žemaitė") + "\r\n");
     const Settings again(ini());
     EXPECT_EQ(again.readString("Teorijos langas", "SriftName", ""), QStringLiteral("Žemaitė"));
     EXPECT_EQ(again.readInteger("Fonas", "Naujas", 0), 5);

@@ -1,13 +1,14 @@
+#include "Store.h"
 #include "AppError.h"
 #include "Konstant.h"
-#include "Store.h"
 #include "Table.h"
 #include "TestSupport.h"
 
 TEST(Store, FileNamesAreSpelledExactly)
 {
-    const QStringList expected = {"Data/Meniu.cds",    "Data/Teorija.cds", "Data/TestPabr.cds", "Data/Nesioj.cds",
-                                  "Data/TestLang.cds", "Data/PaprTest.cds", "Data/PaprAtsa.cds"};
+    const QStringList expected = {"Data/Meniu.cds",   "Data/Teorija.cds",  "Data/TestPabr.cds",
+                                  "Data/Nesioj.cds",  "Data/TestLang.cds", "Data/PaprTest.cds",
+                                  "Data/PaprAtsa.cds"};
     QStringList names;
     for (StoreTable t : AllStoreTables)
         names << storeFileName(t);
@@ -21,9 +22,11 @@ TEST(Store, UnderlineTableFieldsStandInTheirOrder)
     QStringList names;
     for (const FieldDef &f : def.fields)
         names << f.name;
-    EXPECT_EQ(names, (QStringList{"Id", "Caption", "Antraste", "Tekstas", "PabrIsbr", "Lango ilgis", "Lango aukstis"}));
+    EXPECT_EQ(names, (QStringList{"Id", "Caption", "Antraste", "Tekstas", "PabrIsbr", "Lango ilgis",
+                                  "Lango aukstis"}));
     EXPECT_EQ(def.fields[4].size, 16);
-    EXPECT_EQ(storeDefinition(StoreTable::SimpleAnswers).key, (QStringList{"TestoID", "KlausimoID", "AtsakymoID"}));
+    EXPECT_EQ(storeDefinition(StoreTable::SimpleAnswers).key,
+              (QStringList{"TestoID", "KlausimoID", "AtsakymoID"}));
 }
 
 TEST(Store, NewIdIsOneMoreThanTheLastKey)

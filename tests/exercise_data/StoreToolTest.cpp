@@ -18,8 +18,8 @@ ToolRun tool(const QStringList &args)
     QProcess p;
     p.start(QStringLiteral(STORE_TOOL), args);
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 const QStringList tableNames = {"Meniu", "Teorija", "TestPabr", "Nesioj", "TestLang", "PaprTest", "PaprAtsa"};
@@ -35,7 +35,7 @@ protected:
         QDir().mkpath(path("Data"));
         for (const QString &name : tableNames) {
             const ToolRun r = tool({"load", QStringLiteral(FIXTURES_DIR "/install/%1.json").arg(name),
-                                path("Data/" + name + ".cds")});
+                                    path("Data/" + name + ".cds")});
             ASSERT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.err.toStdString();
         }
         writeBytes(path("meniu.mnu"), menuFile);
@@ -58,14 +58,16 @@ TEST_F(StoreToolTest, LoadThenDumpGivesTheSameRecords)
 
     Table menu("m");
     menu.load(path("Data/Meniu.cds"));
-    EXPECT_TRUE(menu.asText("Komandos").startsWith("00001          Teorijos langas\r\n00001          Paprastas"));
+    EXPECT_TRUE(
+        menu.asText("Komandos").startsWith("00001          Teorijos langas\r\n00001          Paprastas"));
 }
 
 TEST_F(StoreToolTest, BadInputGetsAMessageAndTouchesNoFile)
 {
     makeInstallation("");
     const QByteArray before = readBytes(path("Data/Teorija.cds"));
-    const QString head = R"({"fields": [{"name": "Id", "type": "number"}, {"name": "T", "type": "text", "size": 3}],
+    const QString head =
+        R"({"fields": [{"name": "Id", "type": "number"}, {"name": "T", "type": "text", "size": 3}],
                              "key": ["Id"], "records": )";
     struct Case
     {
@@ -86,7 +88,8 @@ TEST_F(StoreToolTest, BadInputGetsAMessageAndTouchesNoFile)
         writeBytes(path("bad.json"), c.json.toUtf8());
         const ToolRun r = tool({"load", path("bad.json"), path("Data/Teorija.cds")});
         EXPECT_NE(r.exitCode, 0) << c.json.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString() << " lacks " << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message)))
+            << r.err.toStdString() << " lacks " << c.message;
         EXPECT_EQ(readBytes(path("Data/Teorija.cds")), before);
     }
     const ToolRun missing = tool({"dump", path("Data/Nera.cds")});
@@ -133,5 +136,6 @@ TEST_F(StoreToolTest, CheckOfASoundInstallationIsClean)
     QFile::remove(path("Data/TestLang.cds"));
     const ToolRun broken = tool({"check", dir()});
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_TRUE(broken.out.startsWith("Data/TestLang.cds: Nerandu lentelės failo")) << broken.out.toStdString();
+    EXPECT_TRUE(broken.out.startsWith("Data/TestLang.cds: Nerandu lentelės failo"))
+        << broken.out.toStdString();
 }

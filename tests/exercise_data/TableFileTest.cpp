@@ -1,6 +1,6 @@
+#include "TableFile.h"
 #include "AppError.h"
 #include "Table.h"
-#include "TableFile.h"
 #include "TestSupport.h"
 
 #include <csignal>
@@ -46,7 +46,10 @@ void sql(const QString &file, const char *statement)
     sqlite3_close(db);
 }
 
-QStringList folderEntries(const QString &dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+QStringList folderEntries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -76,11 +79,13 @@ TEST_F(TableFileTest, FileIsPlainSqliteReadableByAnyClient)
     fill(t, 3);
     t.save(path("Nesioj.cds"));
     sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path("Nesioj.cds")).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path("Nesioj.cds")).constData(), &db, SQLITE_OPEN_READONLY,
+                              nullptr),
               SQLITE_OK);
     sqlite3_stmt *st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT \"Lango ilgis\", Pavadinimas, Teisingas FROM records ORDER BY Id", -1, &st,
-                                 nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT \"Lango ilgis\", Pavadinimas, Teisingas FROM records ORDER BY Id",
+                                 -1, &st, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 0), 501);
@@ -108,10 +113,8 @@ TEST_F(TableFileTest, MissingForeignAndDamagedFilesGiveAnErrorNamingTheFile)
         const char *file;
         const char *message;
     } cases[] = {
-        {"nera.cds", "Nerandu lentelės failo"},
-        {"text.cds", "nėra lentelės failas"},
-        {"foreign.cds", "nėra lentelės failas"},
-        {"damaged.cds", "damaged.cds"},
+        {"nera.cds", "Nerandu lentelės failo"},  {"text.cds", "nėra lentelės failas"},
+        {"foreign.cds", "nėra lentelės failas"}, {"damaged.cds", "damaged.cds"},
         {"empty.cds", "nėra lentelės failas"},
     };
     for (const Case &c : cases) {
@@ -195,7 +198,8 @@ TEST_F(TableFileTest, FailedWriteLeavesTheOldFileWholeAndNoScraps)
 
     // A successful write keeps the permissions the file had.
     big.save(path("Meniu.cds"));
-    EXPECT_EQ(QFile::permissions(path("Meniu.cds")) & 0x7077, QFile::ReadOwner | QFile::WriteOwner); // owner, group, other
+    EXPECT_EQ(QFile::permissions(path("Meniu.cds")) & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner); // owner, group, other
     Table back("back");
     back.load(path("Meniu.cds"));
     EXPECT_EQ(back.recordCount(), 2000);

@@ -1,6 +1,6 @@
+#include "Table.h"
 #include "AppError.h"
 #include "Store.h"
-#include "Table.h"
 #include "TestSupport.h"
 
 namespace {

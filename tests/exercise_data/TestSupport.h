@@ -9,8 +9,14 @@
 #include <ostream>
 
 // Lets GoogleTest print Qt strings in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray &b, std::ostream *os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
 
 inline QByteArray readBytes(const QString &path)
 {
@@ -38,13 +44,13 @@ protected:
 };
 
 // Runs a statement and expects AppError whose message contains the given text.
-#define EXPECT_APP_ERROR(statement, fragment)                                                                    \
-    do {                                                                                                         \
-        try {                                                                                                    \
-            statement;                                                                                           \
-            ADD_FAILURE() << "no AppError from " #statement;                                                     \
-        } catch (const AppError &e) {                                                                            \
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(fragment)))                                       \
-                << e.message().toStdString() << " lacks " << fragment;                                           \
-        }                                                                                                        \
+#define EXPECT_APP_ERROR(statement, fragment)                                                                \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "no AppError from " #statement;                                                 \
+        } catch (const AppError &e) {                                                                        \
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(fragment)))                                   \
+                << e.message().toStdString() << " lacks " << fragment;                                       \
+        }                                                                                                    \
     } while (0)

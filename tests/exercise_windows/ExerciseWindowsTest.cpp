@@ -16,8 +16,13 @@ const QString Check = QStringLiteral("Žymimasis laukelis");
 
 QVariantMap answer(int test, int question, int number, const QString &text, QVariant correct, int y)
 {
-    return {{"TestoID", test}, {"KlausimoID", question}, {"AtsakymoID", number}, {"Atsakymas", text},
-            {"Teisingas", correct}, {"X", 10}, {"Y", y}};
+    return {{"TestoID", test},
+            {"KlausimoID", question},
+            {"AtsakymoID", number},
+            {"Atsakymas", text},
+            {"Teisingas", correct},
+            {"X", 10},
+            {"Y", y}};
 }
 
 class ExerciseInstallation : public TestInstallation
@@ -32,41 +37,98 @@ public:
                   {{{"TestoId", 1}, {"LangIlg", 600}, {"LangAukst", 450}, {"LangCaption", "Testas"}},
                    {{"TestoId", 2}, {"LangCaption", "Naujas"}}, // as a new exercise is stored: no size
                    {{"TestoId", 3}, {"LangIlg", 400}, {"LangAukst", 300}, {"LangCaption", "Testas 3"}}});
-        saveStore(StoreTable::SimpleQuestions,
-                  {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", 10}, {"Y", 10}, {"Ilgis", 250}, {"Aukstis", 150},
-                    {"Klausimas", "Kuris žodis – daiktavardis?"}, {"Tipas", Radio}},
-                   {{"TestoID", 1}, {"KlausimoID", 2}, {"X", 280}, {"Y", 10}, {"Ilgis", 250}, {"Aukstis", 150},
-                    {"Klausimas", "Pažymėk tikrinius."}, {"Tipas", Check}},
-                   {{"TestoID", 1}, {"KlausimoID", 3}, {"X", 10}, {"Y", 180}, {"Ilgis", 250}, {"Aukstis", 120},
-                    {"Klausimas", "Du teisingi"}, {"Tipas", Radio}},
-                   {{"TestoID", 1}, {"KlausimoID", 4}, {"X", 280}, {"Y", 180}, {"Ilgis", 250}, {"Aukstis", 100},
-                    {"Klausimas", "Tuščias tipas"}},
-                   {{"TestoID", 2}, {"KlausimoID", 1}, {"X", 21}, {"Y", 21}}});
+        saveStore(StoreTable::SimpleQuestions, {{{"TestoID", 1},
+                                                 {"KlausimoID", 1},
+                                                 {"X", 10},
+                                                 {"Y", 10},
+                                                 {"Ilgis", 250},
+                                                 {"Aukstis", 150},
+                                                 {"Klausimas", "Kuris žodis – daiktavardis?"},
+                                                 {"Tipas", Radio}},
+                                                {{"TestoID", 1},
+                                                 {"KlausimoID", 2},
+                                                 {"X", 280},
+                                                 {"Y", 10},
+                                                 {"Ilgis", 250},
+                                                 {"Aukstis", 150},
+                                                 {"Klausimas", "Pažymėk tikrinius."},
+                                                 {"Tipas", Check}},
+                                                {{"TestoID", 1},
+                                                 {"KlausimoID", 3},
+                                                 {"X", 10},
+                                                 {"Y", 180},
+                                                 {"Ilgis", 250},
+                                                 {"Aukstis", 120},
+                                                 {"Klausimas", "Du teisingi"},
+                                                 {"Tipas", Radio}},
+                                                {{"TestoID", 1},
+                                                 {"KlausimoID", 4},
+                                                 {"X", 280},
+                                                 {"Y", 180},
+                                                 {"Ilgis", 250},
+                                                 {"Aukstis", 100},
+                                                 {"Klausimas", "Tuščias tipas"}},
+                                                {{"TestoID", 2}, {"KlausimoID", 1}, {"X", 21}, {"Y", 21}}});
         saveStore(StoreTable::SimpleAnswers,
                   {answer(1, 1, 1, "bėga", false, 30), answer(1, 1, 2, "stalas", true, 55),
                    answer(1, 2, 1, "Vilnius", true, 30), answer(1, 2, 2, "upė", false, 55),
-                   answer(1, 2, 3, "Jonas", true, 80), answer(1, 3, 1, "a", true, 30), answer(1, 3, 2, "b", true, 55),
-                   answer(1, 4, 1, "x", QVariant(), 30), answer(2, 1, 1, "Atsakymas", QVariant(), 0)});
-        saveStore(StoreTable::Movable,
-                  {{{"Id", 1}, {"Uzduotis", "Nutempk žodžius"}, {"Sakiniai", "Ant stalo guli\r\nKieme loja\r\n\r\n"},
-                    {"Zodziai", "knyga\r\nšuo\r\nkatė\r\n"}, {"Ilgis", 600}, {"Aukstis", 300}, {"LangIlgis", 100},
-                    {"Tipas", 1}},
-                   {{"Id", 2}, {"Uzduotis", "Metų laikai"}, {"Sakiniai", "Sninga.\r\nČiuožiame.\r\nŠilta.\r\n"},
-                    {"Zodziai", "žiema\r\n@žiema\r\nvasara\r\n"}, {"Ilgis", 600}, {"Aukstis", 300}, {"LangIlgis", 100},
-                    {"Tipas", 2}},
-                   {{"Id", 3}, {"Uzduotis", "Daug"}, {"Sakiniai", QString("Sakinys\r\n").repeated(12)},
-                    {"Zodziai", QString("žodis\r\n").repeated(12)}, {"Ilgis", 600}, {"Aukstis", 200}, {"LangIlgis", 100},
-                    {"Tipas", 1}},
-                   {{"Id", 4}, {"Uzduotis", "Žemas"}, {"Sakiniai", "a\r\n"}, {"Zodziai", "b\r\n"}, {"Ilgis", 600},
-                    {"Aukstis", 40}, {"LangIlgis", 100}, {"Tipas", 1}},
-                   {{"Id", 5}, {"Uzduotis", "Be žodžių"}, {"Sakiniai", "a\r\n"}, {"Ilgis", 600}, {"Aukstis", 300},
-                    {"LangIlgis", 100}, {"Tipas", 1}}});
+                   answer(1, 2, 3, "Jonas", true, 80), answer(1, 3, 1, "a", true, 30),
+                   answer(1, 3, 2, "b", true, 55), answer(1, 4, 1, "x", QVariant(), 30),
+                   answer(2, 1, 1, "Atsakymas", QVariant(), 0)});
+        saveStore(StoreTable::Movable, {{{"Id", 1},
+                                         {"Uzduotis", "Nutempk žodžius"},
+                                         {"Sakiniai", "Ant stalo guli\r\nKieme loja\r\n\r\n"},
+                                         {"Zodziai", "knyga\r\nšuo\r\nkatė\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 300},
+                                         {"LangIlgis", 100},
+                                         {"Tipas", 1}},
+                                        {{"Id", 2},
+                                         {"Uzduotis", "Metų laikai"},
+                                         {"Sakiniai", "Sninga.\r\nČiuožiame.\r\nŠilta.\r\n"},
+                                         {"Zodziai", "žiema\r\n@žiema\r\nvasara\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 300},
+                                         {"LangIlgis", 100},
+                                         {"Tipas", 2}},
+                                        {{"Id", 3},
+                                         {"Uzduotis", "Daug"},
+                                         {"Sakiniai", QString("Sakinys\r\n").repeated(12)},
+                                         {"Zodziai", QString("žodis\r\n").repeated(12)},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 200},
+                                         {"LangIlgis", 100},
+                                         {"Tipas", 1}},
+                                        {{"Id", 4},
+                                         {"Uzduotis", "Žemas"},
+                                         {"Sakiniai", "a\r\n"},
+                                         {"Zodziai", "b\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 40},
+                                         {"LangIlgis", 100},
+                                         {"Tipas", 1}},
+                                        {{"Id", 5},
+                                         {"Uzduotis", "Be žodžių"},
+                                         {"Sakiniai", "a\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 300},
+                                         {"LangIlgis", 100},
+                                         {"Tipas", 1}}});
     }
 };
 
-QPoint centre(const QRect &r) { return r.center(); }
-QRect answerBox(const WordEntry &e) { return QRect(e.AnswerLeft, e.AnswerTop, e.BoxWidth, e.BoxHeight); }
-QRect bankBox(const WordEntry &e) { return QRect(e.BankLeft, e.BankTop, e.BoxWidth, e.BoxHeight); }
+QPoint centre(const QRect &r)
+{
+    return r.center();
+}
+QRect answerBox(const WordEntry &e)
+{
+    return QRect(e.AnswerLeft, e.AnswerTop, e.BoxWidth, e.BoxHeight);
+}
+QRect bankBox(const WordEntry &e)
+{
+    return QRect(e.BankLeft, e.BankTop, e.BoxWidth, e.BoxHeight);
+}
 
 // A drag with the mouse inside the drawing area: press, move, release.
 void drag(QWidget *area, QPoint from, QPoint to)
@@ -131,7 +193,8 @@ void ExerciseWindowsTest::simpleExerciseBuildsItsBoxesAndScoresTheMarks()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Radio: the correct "stalas". Check boxes: Vilnius (right), upė (wrong), Jonas left out.
     for (int i : {1, 2, 3})
-        QTest::mouseClick(controls[size_t(i)], Qt::LeftButton, {}, QPoint(5, controls[size_t(i)]->height() / 2));
+        QTest::mouseClick(controls[size_t(i)], Qt::LeftButton, {},
+                          QPoint(5, controls[size_t(i)]->height() / 2));
     int right = 10, total = 10;
     w.score(right, total);
     QCOMPARE(total, 10 + 1 + 2 + 2); // correct answers: 1 radio, 2 check boxes, 2 radios of question 3
@@ -188,7 +251,7 @@ void ExerciseWindowsTest::simpleExerciseScoresHoweverItIsClosed()
     TPaprTestForma again;
     whenShown([](QWidget *shown) { shown->close(); }); // the window manager's close command
     QVERIFY(again.RunExercise(1, right, total));
-    QCOMPARE(right, 1);  // counters accumulate
+    QCOMPARE(right, 1); // counters accumulate
     QCOMPARE(total, 10);
     TPaprTestForma third;
     QVERIFY(third.prepare(3));
@@ -275,7 +338,8 @@ void ExerciseWindowsTest::type2CopiesFromTheColumn()
     QVERIFY(winter >= 0);
     QVERIFY(w.entries()[size_t(entryWithBank(w, "@žiema"))].BankLeft == -300); // not in the column
     for (int row : {0, 1})
-        drag(w.drawingArea(), centre(bankBox(w.entries()[size_t(winter)])), centre(answerBox(w.entries()[size_t(row)])));
+        drag(w.drawingArea(), centre(bankBox(w.entries()[size_t(winter)])),
+             centre(answerBox(w.entries()[size_t(row)])));
     QCOMPARE(w.entries()[0].AnswerText, QStringLiteral("žiema"));
     QCOMPARE(w.entries()[1].AnswerText, QStringLiteral("žiema"));
     QCOMPARE(w.entries()[size_t(winter)].BankText, QStringLiteral("žiema")); // still in the column

@@ -1,6 +1,6 @@
+#include "MovableWords.h"
 #include "AppError.h"
 #include "FixedMeasure.h"
-#include "MovableWords.h"
 #include "Random.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@ std::string describe(const std::vector<SentencePiece> &pieces)
             out += '|';
         out += p.Text.toStdString();
         if (p.Marked || p.GluedToNext || p.EndOfSentence)
-            out += std::string(":") + (p.Marked ? "M" : "") + (p.GluedToNext ? "G" : "") + (p.EndOfSentence ? "E" : "");
+            out += std::string(":") + (p.Marked ? "M" : "") + (p.GluedToNext ? "G" : "") +
+                   (p.EndOfSentence ? "E" : "");
     }
     return out;
 }
@@ -54,12 +55,14 @@ TEST(MovableParse, PiecesOfSentenceLines)
     } cases[] = {
         {{"Jis @greitai bėga."}, MovableType::OneToOne, "Jis|greitai:M|bėga:G|.:E"},
         {{"Ką?! sakai"}, MovableType::OneToOne, "Ką?:G|!|sakai:E"},
-        {{"vienas - du  "}, MovableType::OneToOne, "vienas|:G|-|du:E"},     // a lone hyphen; trailing spaces go
-        {{"a@b@c"}, MovableType::OneToOne, "ab@c:ME"},                       // only the first "@" is the marker
-        {{"žodis @ kitas"}, MovableType::OneToOne, "žodis|:M|kitas:E"},       // a lone marker leaves an empty piece
-        {{"", "Antras."}, MovableType::OneToOne, "eilutė:E|Antras:G|.:E"},    // blank line: the word line (type 1)
-        {{"   ", "Antras."}, MovableType::OneToMany, "   :E|Antras:G|.:E"},   // blank line as typed (type 2)
-        {{"\tlangas"}, MovableType::OneToOne, "\tlangas:E"},                  // a tab is an ordinary character
+        {{"vienas - du  "}, MovableType::OneToOne, "vienas|:G|-|du:E"}, // a lone hyphen; trailing spaces go
+        {{"a@b@c"}, MovableType::OneToOne, "ab@c:ME"},                  // only the first "@" is the marker
+        {{"žodis @ kitas"}, MovableType::OneToOne, "žodis|:M|kitas:E"}, // a lone marker leaves an empty piece
+        {{"", "Antras."},
+         MovableType::OneToOne,
+         "eilutė:E|Antras:G|.:E"}, // blank line: the word line (type 1)
+        {{"   ", "Antras."}, MovableType::OneToMany, "   :E|Antras:G|.:E"}, // blank line as typed (type 2)
+        {{"\tlangas"}, MovableType::OneToOne, "\tlangas:E"},                // a tab is an ordinary character
     };
     for (const Case &c : cases)
         EXPECT_EQ(describe(parseSentences(c.sentences, {"eilutė", "kita"}, c.type)), c.pieces)
@@ -91,7 +94,8 @@ TEST(MovableShuffle, EachBlockGetsAnArrangementOfItsOwnWords)
 TEST(MovableShuffle, WholeListIsOneBlockWhenItFitsAndLimitsAreErrors)
 {
     Scripted random({4, 0, 3, 1, 2});
-    EXPECT_EQ(bankTexts(shuffleWords({"a", "b", "c", "d", "e"}, 10, random)), (QStringList{"e", "a", "d", "b", "c"}));
+    EXPECT_EQ(bankTexts(shuffleWords({"a", "b", "c", "d", "e"}, 10, random)),
+              (QStringList{"e", "a", "d", "b", "c"}));
     Scripted any({});
     EXPECT_THROW(shuffleWords({}, 5, any), AppError);
     QStringList many;
@@ -107,14 +111,18 @@ TEST(MovableWords, ExpectedWordAndColumnTop)
     EXPECT_EQ(expectedWord("@kelias", MovableType::OneToMany), QStringLiteral("kelias"));
     EXPECT_EQ(expectedWord("@kelias", MovableType::OneToOne), QStringLiteral("@kelias"));
     EXPECT_EQ(expectedWord("a@b@", MovableType::OneToMany), QStringLiteral("ab@"));
-    EXPECT_EQ(bankColumnTop({"a", "b", "c"}, 20), 20);                // no "@": level with the rows
+    EXPECT_EQ(bankColumnTop({"a", "b", "c"}, 20), 20); // no "@": level with the rows
     EXPECT_EQ(bankColumnTop({"a", "@a", "b", "@b", "@b"}, 20), 3 * 34 / 2 + 20);
 }
 
 namespace {
 
-// A drawing area 400 × 160 with boxes 60 wide and lines 20 high: rows at 20, 54, 88, 122; B = (160-20)/34 = 4.
-MovableGeometry smallArea() { return {400, 160, 60, 20}; }
+// A drawing area 400 × 160 with boxes 60 wide and lines 20 high: rows at 20, 54, 88, 122; B = (160-20)/34
+// = 4.
+MovableGeometry smallArea()
+{
+    return {400, 160, 60, 20};
+}
 
 } // namespace
 
@@ -140,11 +148,13 @@ TEST(MovableLayout, RowsBoxesAndPagesOfType1)
     EXPECT_TRUE(first.offersNextPage);
     EXPECT_EQ(first.nextEntry, 4);
     ASSERT_TRUE(pages.nextPage());
-    const MovablePage second = pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToOne, 20);
+    const MovablePage second =
+        pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToOne, 20);
     EXPECT_EQ(entries[4].AnswerTop, 17);
     EXPECT_FALSE(second.offersNextPage); // the last rows: the finish button
     EXPECT_EQ(pages.firstEntry(), 4);
-    EXPECT_EQ(findAnswerBox(entries, pages.firstEntry(), QPoint(entries[0].AnswerLeft + 1, 20)), 4); // page 0's boxes are gone
+    EXPECT_EQ(findAnswerBox(entries, pages.firstEntry(), QPoint(entries[0].AnswerLeft + 1, 20)),
+              4); // page 0's boxes are gone
 }
 
 TEST(MovableLayout, PiecesThatDoNotFitAreLeftOutAndGluedPiecesGoTogether)
@@ -182,12 +192,14 @@ TEST(MovableLayout, MoreSentencesThanWordsAndTheReverse)
     auto fewWords = shuffleWords({"a"}, 4, random);
     pages.reset(true, true);
     const auto moreSentences = parseSentences({"s0", "s1", "s2"}, {"a"}, MovableType::OneToOne);
-    const MovablePage page = pages.layoutCurrent(moreSentences, fewWords, smallArea(), m, MovableType::OneToOne, 20);
-    EXPECT_EQ(page.boxes.size(), 2u);       // one row: the entries ran out
-    EXPECT_FALSE(page.offersNextPage);      // so the finish button shows
+    const MovablePage page =
+        pages.layoutCurrent(moreSentences, fewWords, smallArea(), m, MovableType::OneToOne, 20);
+    EXPECT_EQ(page.boxes.size(), 2u);  // one row: the entries ran out
+    EXPECT_FALSE(page.offersNextPage); // so the finish button shows
     auto manyWords = shuffleWords({"a", "b", "c"}, 4, random);
     pages.reset(true, true);
-    pages.layoutCurrent(parseSentences({"s0"}, {}, MovableType::OneToOne), manyWords, smallArea(), m, MovableType::OneToOne, 20);
+    pages.layoutCurrent(parseSentences({"s0"}, {}, MovableType::OneToOne), manyWords, smallArea(), m,
+                        MovableType::OneToOne, 20);
     EXPECT_EQ(manyWords[1].BoxWidth, 0); // no row: no answer box
     const MovableScore score = countMovable(manyWords, {"a", "b", "c"}, MovableType::OneToOne);
     EXPECT_EQ(score.total, 3);
@@ -205,7 +217,8 @@ TEST(MovableLayout, Type2ColumnFromThePagesFirstEntry)
     pages.reset(true, true);
     const int top = bankColumnTop(words, 20);
     EXPECT_EQ(top, 34 / 2 + 20);
-    const MovablePage page = pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToMany, top);
+    const MovablePage page =
+        pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToMany, top);
     EXPECT_EQ(entries[0].BankTop, top - 3);
     EXPECT_EQ(entries[1].BankTop, top - 3 + 34);
     EXPECT_EQ(entries[2].BankLeft, -300); // "@" entries are never drawn nor hit
@@ -264,7 +277,7 @@ TEST(MovableDrops, Type2CopiesFromTheColumnAndSwapsAnswers)
     applyDrop(e, 0, true, *acceptDrop(e, 0, answer0, MovableType::OneToMany), MovableType::OneToMany);
     applyDrop(e, 1, true, *acceptDrop(e, 0, answer2, MovableType::OneToMany), MovableType::OneToMany);
     EXPECT_EQ(e[0].AnswerText, QStringLiteral("žiema"));
-    EXPECT_EQ(e[0].BankText, QStringLiteral("žiema")); // a copy
+    EXPECT_EQ(e[0].BankText, QStringLiteral("žiema"));    // a copy
     EXPECT_EQ(e[2].AnswerText, QStringLiteral("vasara")); // replaced
     applyDrop(e, 2, false, *acceptDrop(e, 0, answer0, MovableType::OneToMany), MovableType::OneToMany);
     EXPECT_EQ(e[0].AnswerText, QStringLiteral("vasara")); // swapped

@@ -15,7 +15,11 @@ TEST(SimpleScore, CheckBoxesAndRadioButtons)
         {"wrong radio checked", {{false, true}, {true, false}}, {}, 0, 1},
         {"correct, wrong, correct all checked", {}, {{true, true}, {true, false}, {true, true}}, 1, 2},
         {"only wrong answers, all checked", {}, {{true, false}, {true, false}}, -2, 0},
-        {"3 of 4 correct and one wrong", {}, {{true, true}, {true, true}, {true, true}, {false, true}, {true, false}}, 2, 4},
+        {"3 of 4 correct and one wrong",
+         {},
+         {{true, true}, {true, true}, {true, true}, {false, true}, {true, false}},
+         2,
+         4},
     };
     for (const Case &c : cases) {
         const SimpleScore s = scoreSimple(c.radio, c.check);

@@ -1,10 +1,10 @@
 #include "JetButton.h"
 #include "Pabrform.h"
 #include "Store.h"
+#include "StoreFixture.h"
 #include "Table.h"
 #include "Teorform.h"
 #include "TextPrinter.h"
-#include "StoreFixture.h"
 #include "WidgetTestSupport.h"
 
 #include <QAction>
@@ -35,15 +35,25 @@ public:
             writeFile(UnderlineDir + "Garsai/BRAUK/" + name, "RIFF");
             writeFile(UnderlineDir + "Garsai/TRINT/" + name, "RIFF");
         }
-        saveStore(StoreTable::Theory, {{{"Id", 1}, {"Teorija", longTheory()}},
-                                       {{"Id", 2}, {"Teorija", "Trumpa\r\nTeorija."}}});
-        saveStore(StoreTable::Underline,
-                  {{{"Id", 1}, {"Caption", "Testas"}, {"Antraste", "Pabrauk daiktavardžius"},
-                    {"Tekstas", "@Katė miega ant @kilimo. Šuo loja."}, {"PabrIsbr", "Pabraukiami"},
-                    {"Lango ilgis", 500}, {"Lango aukstis", 300}},
-                   {{"Id", 2}, {"Caption", "Mano pratimas"}, {"Tekstas", "Žodžiai be žymių."}, {"PabrIsbr", ""}},
-                   {{"Id", 3}, {"Caption", "Ilgas"}, {"Antraste", "Išbrauk"}, {"PabrIsbr", "Išbraukiami"},
-                    {"Tekstas", QString("@žodis kitas ").repeated(60)}, {"Lango ilgis", 300}, {"Lango aukstis", 260}}});
+        saveStore(StoreTable::Theory,
+                  {{{"Id", 1}, {"Teorija", longTheory()}}, {{"Id", 2}, {"Teorija", "Trumpa\r\nTeorija."}}});
+        saveStore(
+            StoreTable::Underline,
+            {{{"Id", 1},
+              {"Caption", "Testas"},
+              {"Antraste", "Pabrauk daiktavardžius"},
+              {"Tekstas", "@Katė miega ant @kilimo. Šuo loja."},
+              {"PabrIsbr", "Pabraukiami"},
+              {"Lango ilgis", 500},
+              {"Lango aukstis", 300}},
+             {{"Id", 2}, {"Caption", "Mano pratimas"}, {"Tekstas", "Žodžiai be žymių."}, {"PabrIsbr", ""}},
+             {{"Id", 3},
+              {"Caption", "Ilgas"},
+              {"Antraste", "Išbrauk"},
+              {"PabrIsbr", "Išbraukiami"},
+              {"Tekstas", QString("@žodis kitas ").repeated(60)},
+              {"Lango ilgis", 300},
+              {"Lango aukstis", 260}}});
     }
 };
 
@@ -121,7 +131,8 @@ void TextWindowsTest::arrowsTurnPagesWithASoundOnEveryClick()
     w.Image2DblClick(); // already on the first spread: the page stays, the sound plays
     QCOMPARE(w.book().spread(), 0);
     // k = 1 + 0, 1 + 4, 1 + 9 over three files: positions 1, 2, 1.
-    QCOMPARE(inst.sound.played, (QStringList{TheoryDir + "Garsai/2.WAV", TheoryDir + "Garsai/3.WAV", TheoryDir + "Garsai/2.WAV"}));
+    QCOMPARE(inst.sound.played, (QStringList{TheoryDir + "Garsai/2.WAV", TheoryDir + "Garsai/3.WAV",
+                                             TheoryDir + "Garsai/2.WAV"}));
 }
 
 void TextWindowsTest::theoryFontComesFromTheSettingsFileEachRun()
@@ -133,7 +144,8 @@ void TextWindowsTest::theoryFontComesFromTheSettingsFileEachRun()
         QCOMPARE(w.baseFont().pointSize(), 14);
         QCOMPARE(w.textColor(), QColor(Qt::black));
     }
-    writeFile(SettingsFile, "[Teorijos langas]\r\nSriftName=DejaVu Serif\r\nSriftSize=20\r\nSriftColor=0x0000FF\r\n");
+    writeFile(SettingsFile,
+              "[Teorijos langas]\r\nSriftName=DejaVu Serif\r\nSriftSize=20\r\nSriftColor=0x0000FF\r\n");
     TTeorijosForma w;
     QVERIFY(w.prepare(2));
     QCOMPARE(w.baseFont().family(), QStringLiteral("DejaVu Serif"));
@@ -214,7 +226,8 @@ void TextWindowsTest::clicksMarkAndUnmarkWithTheirSounds()
     QVERIFY(!w.items()[0].PupilMarked);
     const QImage plain = w.textArea()->grab(QRect(cat.X, cat.Y, cat.Width, cat.Height)).toImage();
     QVERIFY(marked != plain); // the underline came and went
-    QCOMPARE(inst.sound.played, (QStringList{UnderlineDir + "Garsai/BRAUK/2.WAV", UnderlineDir + "Garsai/TRINT/2.WAV"}));
+    QCOMPARE(inst.sound.played,
+             (QStringList{UnderlineDir + "Garsai/BRAUK/2.WAV", UnderlineDir + "Garsai/TRINT/2.WAV"}));
     int right = 0, total = 0;
     w.score(right, total);
     QCOMPARE(right, 0);

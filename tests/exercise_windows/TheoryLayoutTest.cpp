@@ -1,11 +1,14 @@
-#include "FixedMeasure.h"
 #include "TheoryLayout.h"
+#include "FixedMeasure.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string joined(const QStringList &list) { return list.join(QLatin1Char('|')).toStdString(); }
+std::string joined(const QStringList &list)
+{
+    return list.join(QLatin1Char('|')).toStdString();
+}
 
 QStringList placedTexts(const PageLayout &page)
 {
@@ -28,12 +31,12 @@ TEST(TheoryTokenizer, TokensAsTheBookReadsThem)
         {"Antraštė\r\nPirmas žodis", "$ Antraštė|~|     Pirmas| žodis|~"},
         {"Visa antraštė be lūžio", "$ Visa|$ antraštė|$ be|$ lūžio|~"},
         {"A\r\nTai @labai svarbu# ir ne", "$ A|~|     Tai|# labai|# svarbu| ir| ne|~"},
-        {"A\r\n@Be pabaigos\r\nkitas", "$ A|~|#     Be|# pabaigos|~|#     kitas|~"},   // unclosed "@" runs on
-        {"A\r\nbe# žymės", "$ A|~|     be| žymės|~"},                                   // "#" alone changes nothing
-        {"A\r\nžo@dis", "$ A|~|#     žodis|~"},                                         // "@" inside a word
-        {"A\r\nvienas  du", "$ A|~|     vienas| | du|~"},                                // two spaces: a lone lead
-        {"A\r\nB\r\n", "$ A|~|     B|~|     |~"},                                      // trailing line break
-        {"A\r\n\r\nC", "$ A|~|     |~|     C|~"},                                        // empty paragraph
+        {"A\r\n@Be pabaigos\r\nkitas", "$ A|~|#     Be|# pabaigos|~|#     kitas|~"}, // unclosed "@" runs on
+        {"A\r\nbe# žymės", "$ A|~|     be| žymės|~"},     // "#" alone changes nothing
+        {"A\r\nžo@dis", "$ A|~|#     žodis|~"},           // "@" inside a word
+        {"A\r\nvienas  du", "$ A|~|     vienas| | du|~"}, // two spaces: a lone lead
+        {"A\r\nB\r\n", "$ A|~|     B|~|     |~"},         // trailing line break
+        {"A\r\n\r\nC", "$ A|~|     |~|     C|~"},         // empty paragraph
     };
     for (const Case &c : cases)
         EXPECT_EQ(joined(tokenizeTheory(QString::fromUtf8(c.text))), c.tokens) << c.text;
@@ -41,7 +44,8 @@ TEST(TheoryTokenizer, TokensAsTheBookReadsThem)
 
 TEST(TheoryTokenizer, OnlyTheFirst6000CharactersAreRead)
 {
-    const QString text = QStringLiteral("H\r\n") + QString(5990, QLatin1Char('a')) + QStringLiteral(" pabaiga");
+    const QString text =
+        QStringLiteral("H\r\n") + QString(5990, QLatin1Char('a')) + QStringLiteral(" pabaiga");
     const QStringList tokens = tokenizeTheory(text);
     // 3 + 5990 characters, then " pabaig" reaches 6000: the last word is cut.
     EXPECT_EQ(tokens.mid(tokens.size() - 2).join('|').toStdString(), " pabaig|~");
@@ -57,7 +61,7 @@ TEST(TheoryLayout, WordsFillLinesAndPagesAndParagraphEndsBreakLines)
     EXPECT_EQ(first.placed[0].position, QPoint(0, 0));
     EXPECT_EQ(first.placed[0].style, (TextStyle{true, 2}));
     EXPECT_EQ(first.placed[1].text, QStringLiteral("     aa"));
-    EXPECT_EQ(first.placed[1].position, QPoint(0, 24)); // below the heading line (24 high)
+    EXPECT_EQ(first.placed[1].position, QPoint(0, 24));  // below the heading line (24 high)
     EXPECT_EQ(first.placed[2].position, QPoint(70, 24)); // exactly fills the line
     EXPECT_EQ(first.next, 4); // " cc" needs a new line at 44, which would end at 64 > 60: next page
     const PageLayout second = layoutTheoryPage(tokens, first.next, QSize(100, 60), m);
@@ -129,7 +133,8 @@ TEST(TheoryBook, AWordWiderThanThePageIsNeverPlacedAndTheArrowStaysUntilTheLastS
 {
     FixedMeasure m;
     TheoryBook book;
-    book.reset(tokenizeTheory(QStringLiteral("A\r\ntrumpas ") + QString(40, QLatin1Char('w')) + QStringLiteral(" po")));
+    book.reset(tokenizeTheory(QStringLiteral("A\r\ntrumpas ") + QString(40, QLatin1Char('w')) +
+                              QStringLiteral(" po")));
     book.layoutSpread(m);
     EXPECT_EQ(placedTexts(book.left()), (QStringList{" A", "     trumpas"}));
     EXPECT_TRUE(book.right().placed.empty());

@@ -1,5 +1,5 @@
-#include "FixedMeasure.h"
 #include "UnderlineText.h"
+#include "FixedMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ std::string describe(const std::vector<WordItem> &items)
             out += '|';
         out += it.Text.toStdString();
         if (it.MustMark || it.ParagraphEnd || it.KeepWithNext)
-            out += std::string(":") + (it.MustMark ? "M" : "") + (it.ParagraphEnd ? "P" : "") + (it.KeepWithNext ? "K" : "");
+            out += std::string(":") + (it.MustMark ? "M" : "") + (it.ParagraphEnd ? "P" : "") +
+                   (it.KeepWithNext ? "K" : "");
     }
     return out;
 }
@@ -31,7 +32,7 @@ TEST(UnderlineWords, ItemsAsTheExerciseReadsThem)
         {"", " :P"},
         {"@Katė miega.", "Katė:MK| |miega:K|.| :P"},
         {"Ką?! @ne", "Ką:K|?|!| |ne:MP"},
-        {"@, lieka", ",| |lieka:P"},          // "@" before a separator is lost
+        {"@, lieka", ",| |lieka:P"},                    // "@" before a separator is lost
         {"žodis @\r\nkitas", "žodis:K| | :MP|kitas:P"}, // "@" before a line end: a must-mark " "
         {"a\r\n\r\nb", "a:P| :P|b:P"},                  // an empty paragraph: one " " item
         {"ta@s #x", "tas:MK| |#x:P"},
@@ -45,7 +46,8 @@ TEST(UnderlineWords, LongWordsAndLongTextsAreCut)
 {
     const auto items = buildWordList(QString(100, QLatin1Char('a')));
     EXPECT_EQ(items[0].Text.size(), WordItemLimit);
-    const auto many = buildWordList(QString(3100, QLatin1Char('a')) + QLatin1Char(' ') + QString(3100, QLatin1Char('b')));
+    const auto many =
+        buildWordList(QString(3100, QLatin1Char('a')) + QLatin1Char(' ') + QString(3100, QLatin1Char('b')));
     ASSERT_EQ(many.size(), 3u); // "aaa…", " ", "bbb…": the text ends at its 6000th character
     EXPECT_TRUE(many[2].ParagraphEnd);
     EXPECT_EQ(many[2].Text.size(), WordItemLimit);
@@ -107,7 +109,9 @@ TEST(UnderlineHitTest, OnlyWordsWithoutXOrStarCanBeMarked)
     auto items = buildWordList(QStringLiteral("taxi, *žvaigždė ir katė"));
     // taxi:K  ","  " "  *žvaigždė:K  " "  ir:K  " "  katė:P
     layoutUnderlinePage(items, 0, QSize(500, 100), m);
-    auto hit = [&](int item, int from = 0) { return underlineHitTest(items, from, -1, QPoint(items[size_t(item)].X + 1, 5)); };
+    auto hit = [&](int item, int from = 0) {
+        return underlineHitTest(items, from, -1, QPoint(items[size_t(item)].X + 1, 5));
+    };
     EXPECT_EQ(hit(0), -1); // holds an "x"
     EXPECT_EQ(hit(1), -1); // a separator
     EXPECT_EQ(hit(3), -1); // holds a "*"

@@ -122,11 +122,12 @@ void DialogsTest::settingsDialogWithoutAFileShowsDefaultsAndConfirmWritesThem()
     QCOMPARE(dialog.backgroundButton(2)->text(), QStringLiteral("Trečias piešinys"));
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const QByteArray expected = "[Teorijos langas]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
-                                "[Testas su nesiojamais zodziais]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
-                                "[Pabraukiami zodziai]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
-                                "[Paprastas testas]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
-                                "[Fonas]\r\nFono failas=Fonas1\r\n";
+    const QByteArray expected =
+        "[Teorijos langas]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
+        "[Testas su nesiojamais zodziais]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
+        "[Pabraukiami zodziai]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
+        "[Paprastas testas]\r\nSriftName=\r\nSriftSize=10\r\nSriftColor=0\r\n\r\n"
+        "[Fonas]\r\nFono failas=Fonas1\r\n";
     QCOMPARE(fileBytes(SettingsFile), expected);
     // Every exercise window now reads size 10, not its own default.
     const Settings settings(SettingsFile);
@@ -218,7 +219,8 @@ void DialogsTest::aboutPictureChoice()
         about.loadRandomPicture();
         chosen << QFileInfo(about.pictureFile()).fileName();
     }
-    QCOMPARE(chosen, (QStringList{"a.bmp", "b.BMP", "c.bmp", "d.bmp", "a.bmp", "b.BMP", "c.bmp", "d.bmp", "a.bmp", "b.BMP"}));
+    QCOMPARE(chosen, (QStringList{"a.bmp", "b.BMP", "c.bmp", "d.bmp", "a.bmp", "b.BMP", "c.bmp", "d.bmp",
+                                  "a.bmp", "b.BMP"}));
 }
 
 void DialogsTest::aboutClosesWithEscOnly()

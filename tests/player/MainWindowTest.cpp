@@ -20,7 +20,10 @@ QStringList captions(const QList<QAction *> &actions)
     return out;
 }
 
-QMenu *barMenu(TPagrindineForma &w, int index) { return w.menuBar()->actions().at(index)->menu(); }
+QMenu *barMenu(TPagrindineForma &w, int index)
+{
+    return w.menuBar()->actions().at(index)->menu();
+}
 
 } // namespace
 
@@ -197,7 +200,8 @@ void MainWindowTest::backgroundAndStatusFontComeFromTheSettingsFile()
         QCOMPARE(w.statusFont().pointSize(), 10);
         QCOMPARE(w.statusText(), QStringLiteral("Mielas"));
     }
-    writeFile(SettingsFile, "[Fonas]\r\nFono failas=Fonas2\r\n[Status Bar]\r\nSriftName=DejaVu Serif\r\nSriftSize=12\r\n");
+    writeFile(SettingsFile,
+              "[Fonas]\r\nFono failas=Fonas2\r\n[Status Bar]\r\nSriftName=DejaVu Serif\r\nSriftSize=12\r\n");
     TPagrindineForma w;
     QCOMPARE(QColor(w.backgroundPicture().toImage().pixel(5, 5)), QColor(0, 0, 200));
     QCOMPARE(w.statusFont().family(), QStringLiteral("DejaVu Serif"));

@@ -17,7 +17,8 @@ struct MenuRecord
 class PlayerInstallation : public TestInstallation
 {
 public:
-    explicit PlayerInstallation(const QList<MenuRecord> &records = {{1, true, true, "Pirmas"}, {2, true, true, "Antras"}})
+    explicit PlayerInstallation(const QList<MenuRecord> &records = {{1, true, true, "Pirmas"},
+                                                                    {2, true, true, "Antras"}})
     {
         QDir().mkpath(path("Data"));
         Table menu("Meniu");

@@ -10,9 +10,9 @@
 #include "Teorform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QPointer>
 
 namespace {
@@ -46,20 +46,25 @@ void dragTo(QWidget *area, QPoint from, QPoint to)
     QTest::mouseRelease(area, Qt::LeftButton, {}, to);
 }
 
-QString ten(int id, const char *kind) { return QStringLiteral("%1          %2").arg(id, 5, 10, QLatin1Char('0')).arg(QString::fromUtf8(kind)); }
+QString ten(int id, const char *kind)
+{
+    return QStringLiteral("%1          %2").arg(id, 5, 10, QLatin1Char('0')).arg(QString::fromUtf8(kind));
+}
 
 class RunnerInstallation : public PlayerInstallation
 {
 public:
-    RunnerInstallation()
-        : PlayerInstallation({{1, true, true, ""}, {2, true, true, ""}, {3, true, true, ""}})
+    RunnerInstallation() : PlayerInstallation({{1, true, true, ""}, {2, true, true, ""}, {3, true, true, ""}})
     {
         Table menu("Meniu");
         menu.load(InstallDir + "Data/Meniu.cds");
-        const QStringList everything = {ten(1, "Teorijos langas"), ten(1, "Paprastas pratimas"),
-                                        ten(1, "Kilnojamų žodžių pratimas"), ten(2, "Kilnojamų žodžių pratimas"),
+        const QStringList everything = {ten(1, "Teorijos langas"),
+                                        ten(1, "Paprastas pratimas"),
+                                        ten(1, "Kilnojamų žodžių pratimas"),
+                                        ten(2, "Kilnojamų žodžių pratimas"),
                                         ten(1, "Pratimas su pabraukiamais/išbraukiamais žodžiais"),
-                                        ten(1, "Nežinomas pratimas"), ten(9, "Kilnojamų žodžių pratimas")};
+                                        ten(1, "Nežinomas pratimas"),
+                                        ten(9, "Kilnojamų žodžių pratimas")};
         const QStringList lists[] = {everything, {ten(1, "Teorijos langas")}, {ten(1, "Paprastas pratimas")}};
         for (int id = 1; id <= 3; ++id) {
             menu.findKey({id});
@@ -79,24 +84,52 @@ public:
         }
         saveStore(StoreTable::Theory, {{{"Id", 1}, {"Teorija", "Antraštė\r\nTekstas."}}});
         saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", 600}, {"LangAukst", 400}}});
-        saveStore(StoreTable::SimpleQuestions,
-                  {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", 10}, {"Y", 10}, {"Ilgis", 250}, {"Aukstis", 120},
-                    {"Tipas", "Pasirenkamasis mygtukas"}},
-                   {{"TestoID", 1}, {"KlausimoID", 2}, {"X", 270}, {"Y", 10}, {"Ilgis", 250}, {"Aukstis", 120}}});
+        saveStore(
+            StoreTable::SimpleQuestions,
+            {{{"TestoID", 1},
+              {"KlausimoID", 1},
+              {"X", 10},
+              {"Y", 10},
+              {"Ilgis", 250},
+              {"Aukstis", 120},
+              {"Tipas", "Pasirenkamasis mygtukas"}},
+             {{"TestoID", 1}, {"KlausimoID", 2}, {"X", 270}, {"Y", 10}, {"Ilgis", 250}, {"Aukstis", 120}}});
         QList<QVariantMap> answers;
-        const QList<std::tuple<int, int, bool>> rows = {{1, 1, false}, {1, 2, true}, {2, 1, true}, {2, 2, false}, {2, 3, true}};
+        const QList<std::tuple<int, int, bool>> rows = {
+            {1, 1, false}, {1, 2, true}, {2, 1, true}, {2, 2, false}, {2, 3, true}};
         for (const auto &[q, a, correct] : rows)
-            answers << QVariantMap{{"TestoID", 1}, {"KlausimoID", q}, {"AtsakymoID", a}, {"Atsakymas", QString("ats%1%2").arg(q).arg(a)},
-                                   {"Teisingas", correct}, {"X", 10}, {"Y", 10 + 25 * a}};
+            answers << QVariantMap{{"TestoID", 1},         {"KlausimoID", q},
+                                   {"AtsakymoID", a},      {"Atsakymas", QString("ats%1%2").arg(q).arg(a)},
+                                   {"Teisingas", correct}, {"X", 10},
+                                   {"Y", 10 + 25 * a}};
         saveStore(StoreTable::SimpleAnswers, answers);
-        saveStore(StoreTable::Movable,
-                  {{{"Id", 1}, {"Uzduotis", "Vienas vienam"}, {"Sakiniai", "pirmas\r\nantras\r\n"}, {"Zodziai", "a\r\nb\r\n"},
-                    {"Ilgis", 600}, {"Aukstis", 300}, {"LangIlgis", 80}, {"Tipas", 1}},
-                   {{"Id", 2}, {"Uzduotis", "Vienas keletui"}, {"Sakiniai", "x1\r\nx2\r\n"}, {"Zodziai", "x\r\n@x\r\n"},
-                    {"Ilgis", 600}, {"Aukstis", 300}, {"LangIlgis", 80}, {"Tipas", 2}},
-                   {{"Id", 9}, {"Uzduotis", "Kitas tipas"}, {"Sakiniai", "s\r\n"}, {"Zodziai", "w\r\n"}, {"Tipas", 3}}});
-        saveStore(StoreTable::Underline, {{{"Id", 1}, {"Caption", "Testas"}, {"Tekstas", "@a b @c"}, {"PabrIsbr", "Pabraukiami"},
-                                           {"Lango ilgis", 500}, {"Lango aukstis", 300}}});
+        saveStore(StoreTable::Movable, {{{"Id", 1},
+                                         {"Uzduotis", "Vienas vienam"},
+                                         {"Sakiniai", "pirmas\r\nantras\r\n"},
+                                         {"Zodziai", "a\r\nb\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 300},
+                                         {"LangIlgis", 80},
+                                         {"Tipas", 1}},
+                                        {{"Id", 2},
+                                         {"Uzduotis", "Vienas keletui"},
+                                         {"Sakiniai", "x1\r\nx2\r\n"},
+                                         {"Zodziai", "x\r\n@x\r\n"},
+                                         {"Ilgis", 600},
+                                         {"Aukstis", 300},
+                                         {"LangIlgis", 80},
+                                         {"Tipas", 2}},
+                                        {{"Id", 9},
+                                         {"Uzduotis", "Kitas tipas"},
+                                         {"Sakiniai", "s\r\n"},
+                                         {"Zodziai", "w\r\n"},
+                                         {"Tipas", 3}}});
+        saveStore(StoreTable::Underline, {{{"Id", 1},
+                                           {"Caption", "Testas"},
+                                           {"Tekstas", "@a b @c"},
+                                           {"PabrIsbr", "Pabraukiami"},
+                                           {"Lango ilgis", 500},
+                                           {"Lango aukstis", 300}}});
     }
 };
 
@@ -163,8 +196,10 @@ void RunnerTest::menuCommandRunsTheWholeListAndShowsTheGrade()
                 for (int row = 0; row < 2; ++row)
                     for (size_t i = 0; i < movable->entries().size(); ++i)
                         if (movable->entries()[i].BankText == words[row]) {
-                            const WordEntry &from = movable->entries()[i], &to = movable->entries()[size_t(row)];
-                            dragTo(movable->drawingArea(), QRect(from.BankLeft, from.BankTop, from.BoxWidth, from.BoxHeight).center(),
+                            const WordEntry &from = movable->entries()[i],
+                                            &to = movable->entries()[size_t(row)];
+                            dragTo(movable->drawingArea(),
+                                   QRect(from.BankLeft, from.BankTop, from.BoxWidth, from.BoxHeight).center(),
                                    QRect(to.AnswerLeft, to.AnswerTop, to.BoxWidth, to.BoxHeight).center());
                             break;
                         }
@@ -222,7 +257,8 @@ void RunnerTest::anErrorInAWindowEndsTheCommandWithoutAGrade()
 void RunnerTest::idsAbove65535AreServedAsWritten()
 {
     RunnerInstallation inst;
-    saveStore(StoreTable::Theory, {{{"Id", 4465}, {"Teorija", "Kitas"}}, {{"Id", 70001}, {"Teorija", "Tikrasis"}}});
+    saveStore(StoreTable::Theory,
+              {{{"Id", 4465}, {"Teorija", "Kitas"}}, {{"Id", 70001}, {"Teorija", "Tikrasis"}}});
     Table menu("Meniu");
     menu.load(InstallDir + "Data/Meniu.cds");
     menu.findKey({2});

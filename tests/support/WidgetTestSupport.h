@@ -10,15 +10,15 @@
 #include "Random.h"
 #include "Sound.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QList>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
 #include <QtTest>
+#include <functional>
 
 // Hands out the numbers a test wants, in order.
 class ScriptedRandom : public RandomGenerator

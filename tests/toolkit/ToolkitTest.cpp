@@ -46,7 +46,8 @@ void ToolkitTest::pickRandomFileStepsThroughTheListingWithWrapAround()
     QStringList chosen;
     for (int steps = 1; steps <= 10; ++steps)
         chosen << PickRandomFile(EvaluationDir + "7/", "*.bmp", steps);
-    QCOMPARE(chosen, (QStringList{"B.BMP", "c.bmp", "a.bmp", "B.BMP", "c.bmp", "a.bmp", "B.BMP", "c.bmp", "a.bmp", "B.BMP"}));
+    QCOMPARE(chosen, (QStringList{"B.BMP", "c.bmp", "a.bmp", "B.BMP", "c.bmp", "a.bmp", "B.BMP", "c.bmp",
+                                  "a.bmp", "B.BMP"}));
     QCOMPARE(PickRandomFile(EvaluationDir + "7/", "*.WAV", 5), QStringLiteral("zz.WAV"));
     QCOMPARE(PickRandomFile(EvaluationDir + "8/", "*.bmp", 1), QString());
 
@@ -94,8 +95,9 @@ void ToolkitTest::errorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn()
 
 void ToolkitTest::helpFileTopicsParagraphsAndLinks()
 {
-    const HelpFile help = parseHelpFile(QStringLiteral("; komentaras\r\nprieš temas\r\n=1 Turinys\r\nPirma eilutė\r\nantra eilutė\r\n\r\n"
-                                                       "- {5|Teorija}\r\n=5  Teorijos langas \r\nTekstas\r\n=5 Kartojasi\r\nx\r\n"));
+    const HelpFile help = parseHelpFile(
+        QStringLiteral("; komentaras\r\nprieš temas\r\n=1 Turinys\r\nPirma eilutė\r\nantra eilutė\r\n\r\n"
+                       "- {5|Teorija}\r\n=5  Teorijos langas \r\nTekstas\r\n=5 Kartojasi\r\nx\r\n"));
     QCOMPARE(help.keys(), (QList<int>{1, 5}));
     QCOMPARE(help[1].title, QStringLiteral("Turinys"));
     QCOMPARE(help[1].paragraphs, (QStringList{"Pirma eilutė antra eilutė", "- {5|Teorija}"}));
@@ -107,7 +109,8 @@ void ToolkitTest::helpFileTopicsParagraphsAndLinks()
 
 void ToolkitTest::helpViewerFollowsLinksAndFallsBackToContents()
 {
-    const HelpFile help = parseHelpFile(QStringLiteral("=1 Turinys\nŽr. {7|paprastą pratimą}\n=7 Paprastas pratimas\nKlausimai\n"));
+    const HelpFile help = parseHelpFile(
+        QStringLiteral("=1 Turinys\nŽr. {7|paprastą pratimą}\n=7 Paprastas pratimas\nKlausimai\n"));
     HelpViewer viewer(help);
     viewer.showTopic(42);
     QCOMPARE(viewer.currentTopic(), 1);
@@ -219,7 +222,8 @@ void ToolkitTest::windowFontKeepsFaceSizeAndDropsStyle()
     QCOMPARE(f.family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(f.pointSize(), 14);
     QVERIFY(!f.bold());
-    QCOMPARE(windowFont({QStringLiteral("DejaVu Serif"), 12, 0}, base).family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(windowFont({QStringLiteral("DejaVu Serif"), 12, 0}, base).family(),
+             QStringLiteral("DejaVu Serif"));
     QCOMPARE(colorFromSetting(0x0000FF), QColor(Qt::red));
     QCOMPARE(settingFromColor(QColor(0, 0, 255)), 0xFF0000);
 }

@@ -30,7 +30,8 @@ void sun(QPainter &p, QPointF c, double r, bool face)
     p.setPen(QPen(QColor(255, 190, 0), r * 0.12, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 1.25, c + QPointF(std::cos(a), std::sin(a)) * r * 1.6);
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 1.25,
+                   c + QPointF(std::cos(a), std::sin(a)) * r * 1.6);
     }
     QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.2);
     g.setColorAt(0, QColor(255, 250, 150));
@@ -157,7 +158,8 @@ void balloon(QPainter &p, QPointF c, double r, const QColor &color)
     p.setPen(QPen(color.darker(130), 1.5));
     p.drawEllipse(QRectF(c.x() - r, c.y() - r * 1.2, r * 2, r * 2.4));
     p.setBrush(color.darker(120));
-    p.drawPolygon(QPolygonF({c + QPointF(-r * 0.15, r * 1.3), c + QPointF(r * 0.15, r * 1.3), c + QPointF(0, r * 1.15)}));
+    p.drawPolygon(QPolygonF(
+        {c + QPointF(-r * 0.15, r * 1.3), c + QPointF(r * 0.15, r * 1.3), c + QPointF(0, r * 1.15)}));
     p.restore();
 }
 
@@ -165,8 +167,8 @@ void confetti(QPainter &p, const QRectF &r, int count, unsigned seed)
 {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<double> x(r.left(), r.right()), y(r.top(), r.bottom()), a(0, 180);
-    const QColor colors[] = {QColor(255, 80, 80), QColor(80, 160, 255), QColor(255, 200, 0), QColor(80, 200, 100),
-                             QColor(200, 100, 255), QColor(255, 140, 0)};
+    const QColor colors[] = {QColor(255, 80, 80),  QColor(80, 160, 255),  QColor(255, 200, 0),
+                             QColor(80, 200, 100), QColor(200, 100, 255), QColor(255, 140, 0)};
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
@@ -185,8 +187,8 @@ void confetti(QPainter &p, const QRectF &r, int count, unsigned seed)
 
 void rainbow(QPainter &p, QPointF c, double r, double width)
 {
-    const QColor colors[] = {QColor(240, 60, 60), QColor(255, 150, 30), QColor(255, 220, 40), QColor(80, 190, 80),
-                             QColor(60, 140, 240), QColor(140, 80, 200)};
+    const QColor colors[] = {QColor(240, 60, 60), QColor(255, 150, 30), QColor(255, 220, 40),
+                             QColor(80, 190, 80), QColor(60, 140, 240), QColor(140, 80, 200)};
     p.save();
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 6; ++i) {
@@ -223,8 +225,10 @@ void book(QPainter &p, const QRectF &r, const QColor &cover)
     p.setBrush(g);
     p.drawRoundedRect(r, 3, 3);
     p.setPen(QPen(QColor(255, 230, 120), 2));
-    p.drawLine(QPointF(r.left() + 3, r.top() + r.height() * 0.15), QPointF(r.right() - 3, r.top() + r.height() * 0.15));
-    p.drawLine(QPointF(r.left() + 3, r.top() + r.height() * 0.85), QPointF(r.right() - 3, r.top() + r.height() * 0.85));
+    p.drawLine(QPointF(r.left() + 3, r.top() + r.height() * 0.15),
+               QPointF(r.right() - 3, r.top() + r.height() * 0.15));
+    p.drawLine(QPointF(r.left() + 3, r.top() + r.height() * 0.85),
+               QPointF(r.right() - 3, r.top() + r.height() * 0.85));
     p.restore();
 }
 
@@ -240,7 +244,8 @@ void trophy(QPainter &p, QPointF c, double s)
     cup.lineTo(c + QPointF(s * 0.5, -s * 0.6));
     cup.cubicTo(c + QPointF(s * 0.5, s * 0.1), c + QPointF(s * 0.15, s * 0.2), c + QPointF(s * 0.1, s * 0.3));
     cup.lineTo(c + QPointF(-s * 0.1, s * 0.3));
-    cup.cubicTo(c + QPointF(-s * 0.15, s * 0.2), c + QPointF(-s * 0.5, s * 0.1), c + QPointF(-s * 0.5, -s * 0.6));
+    cup.cubicTo(c + QPointF(-s * 0.15, s * 0.2), c + QPointF(-s * 0.5, s * 0.1),
+                c + QPointF(-s * 0.5, -s * 0.6));
     QLinearGradient g(c + QPointF(-s * 0.5, 0), c + QPointF(s * 0.5, 0));
     g.setColorAt(0, dark);
     g.setColorAt(0.4, QColor(255, 240, 150));

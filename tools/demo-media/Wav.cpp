@@ -18,7 +18,8 @@ std::vector<float> melody(const std::vector<Note> &notes)
             const double decay = std::exp(-3.2 * t / n.seconds);
             const double release = std::min(1.0, (n.seconds - t) / 0.02);
             const double w = 2 * M_PI * n.frequency * t;
-            const double s = n.frequency > 0 ? (std::sin(w) + 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w)) / 1.33 : 0;
+            const double s =
+                n.frequency > 0 ? (std::sin(w) + 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w)) / 1.33 : 0;
             out.push_back(float(s * n.volume * attack * decay * release));
         }
     }

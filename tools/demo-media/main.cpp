@@ -65,8 +65,8 @@ void titleBanner(QPainter &p, const QColor &fill, const QColor &outline)
 {
     outlinedText(p, QRectF(0, 30, BgW, 90), QStringLiteral("Tilvora"), roundedFont(72), fill, outline, 4,
                  Qt::AlignHCenter | Qt::AlignTop);
-    outlinedText(p, QRectF(0, 118, BgW, 40), QStringLiteral("Žodžių pratimai"), roundedFont(28), Qt::white, outline, 3,
-                 Qt::AlignHCenter | Qt::AlignTop);
+    outlinedText(p, QRectF(0, 118, BgW, 40), QStringLiteral("Žodžių pratimai"), roundedFont(28), Qt::white,
+                 outline, 3, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void backgroundMeadow()
@@ -79,10 +79,12 @@ void backgroundMeadow()
         cloud(p, QPointF(330, 200), 30);
         hill(p, QRectF(0, 0, BgW, BgH), 360, 40, 0.3, QColor(120, 200, 90));
         hill(p, QRectF(0, 0, BgW, BgH), 410, 30, 2.2, QColor(80, 170, 70));
-        const QColor petals[] = {QColor(255, 100, 130), QColor(255, 180, 40), QColor(180, 110, 255), QColor(255, 255, 255)};
+        const QColor petals[] = {QColor(255, 100, 130), QColor(255, 180, 40), QColor(180, 110, 255),
+                                 QColor(255, 255, 255)};
         std::mt19937 gen(3);
         for (int i = 0; i < 14; ++i)
-            flower(p, QPointF(25 + i * 42 + int(gen() % 15), 420 + int(gen() % 35)), 7 + gen() % 4, petals[i % 4]);
+            flower(p, QPointF(25 + i * 42 + int(gen() % 15), 420 + int(gen() % 35)), 7 + gen() % 4,
+                   petals[i % 4]);
         titleBanner(p, QColor(255, 220, 60), QColor(30, 90, 170));
     });
     save(img, installDir + "/Testai/Fonas1.bmp");
@@ -108,7 +110,8 @@ void backgroundSea()
         p.drawPath(sand);
         // A sailing boat.
         p.setBrush(QColor(200, 60, 50));
-        p.drawPolygon(QPolygonF({QPointF(380, 300), QPointF(500, 300), QPointF(480, 325), QPointF(400, 325)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(380, 300), QPointF(500, 300), QPointF(480, 325), QPointF(400, 325)}));
         p.setPen(QPen(QColor(90, 60, 40), 3));
         p.drawLine(QPointF(440, 300), QPointF(440, 205));
         p.setPen(QPen(QColor(200, 200, 200), 1));
@@ -134,7 +137,8 @@ void backgroundNight()
         sky(p, QRectF(0, 0, BgW, BgH), QColor(15, 25, 80), QColor(60, 70, 150));
         std::mt19937 gen(11);
         for (int i = 0; i < 60; ++i)
-            star(p, QPointF(gen() % BgW, gen() % 330), 2 + gen() % 5, QColor(255, 250, 200), QColor(255, 230, 120));
+            star(p, QPointF(gen() % BgW, gen() % 330), 2 + gen() % 5, QColor(255, 250, 200),
+                 QColor(255, 230, 120));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 245, 190));
         QPainterPath moon;
@@ -165,8 +169,8 @@ void backgroundLetters()
     draw(img, [](QPainter &p) {
         sky(p, QRectF(0, 0, BgW, BgH), QColor(255, 240, 250), QColor(230, 245, 255));
         const QString letters = QStringLiteral("AĄBCČDEĘĖFGHIĮYJKLMNOPRSŠTUŲŪVZŽ");
-        const QColor colors[] = {QColor(240, 90, 90), QColor(80, 150, 240), QColor(250, 180, 40), QColor(90, 190, 110),
-                                 QColor(170, 110, 230), QColor(250, 130, 60)};
+        const QColor colors[] = {QColor(240, 90, 90),  QColor(80, 150, 240),  QColor(250, 180, 40),
+                                 QColor(90, 190, 110), QColor(170, 110, 230), QColor(250, 130, 60)};
         std::mt19937 gen(5);
         for (int i = 0; i < 14; ++i) {
             const double s = 50 + gen() % 20;
@@ -174,7 +178,8 @@ void backgroundLetters()
             p.save();
             p.translate(x + s / 2, y + s / 2);
             p.rotate(int(gen() % 30) - 15);
-            letterBlock(p, QRectF(-s / 2, -s / 2, s, s), letters.mid(int(gen() % letters.size()), 1), colors[i % 6]);
+            letterBlock(p, QRectF(-s / 2, -s / 2, s, s), letters.mid(int(gen() % letters.size()), 1),
+                        colors[i % 6]);
             p.restore();
         }
         titleBanner(p, QColor(255, 120, 150), QColor(120, 40, 120));
@@ -194,8 +199,8 @@ void backgroundBooks()
             p.drawRect(QRectF(40, y, 520, 12));
             std::mt19937 gen(17 + shelf);
             double x = 50;
-            const QColor covers[] = {QColor(220, 70, 70), QColor(60, 130, 220), QColor(80, 180, 90), QColor(240, 180, 40),
-                                     QColor(160, 90, 210), QColor(240, 120, 50)};
+            const QColor covers[] = {QColor(220, 70, 70),  QColor(60, 130, 220), QColor(80, 180, 90),
+                                     QColor(240, 180, 40), QColor(160, 90, 210), QColor(240, 120, 50)};
             int i = 0;
             while (x < 530) {
                 const double w = 22 + gen() % 16, h = 60 + gen() % 20;
@@ -220,14 +225,22 @@ const QSize gradeSizes[] = {QSize(393, 443), QSize(450, 335), QSize(354, 440), Q
 QString gradeMessage(int grade)
 {
     switch (grade) {
-    case 10: return QStringLiteral("Puiku! Tu tikras\nžodžių meistras!");
-    case 9: return QStringLiteral("Labai gerai!\nBeveik be klaidų!");
-    case 8: return QStringLiteral("Gerai!\nŠaunus darbas!");
-    case 7: return QStringLiteral("Visai gerai!\nDar truputį pastangų!");
-    case 6: return QStringLiteral("Patenkinamai.\nPakartok – bus geriau!");
-    case 5: return QStringLiteral("Pasistenk dar –\ntau tikrai pavyks!");
-    case 4: return QStringLiteral("Nenusimink!\nPabandyk dar kartą.");
-    default: return QStringLiteral("Nieko tokio!\nPakartok ir bandyk vėl.");
+    case 10:
+        return QStringLiteral("Puiku! Tu tikras\nžodžių meistras!");
+    case 9:
+        return QStringLiteral("Labai gerai!\nBeveik be klaidų!");
+    case 8:
+        return QStringLiteral("Gerai!\nŠaunus darbas!");
+    case 7:
+        return QStringLiteral("Visai gerai!\nDar truputį pastangų!");
+    case 6:
+        return QStringLiteral("Patenkinamai.\nPakartok – bus geriau!");
+    case 5:
+        return QStringLiteral("Pasistenk dar –\ntau tikrai pavyks!");
+    case 4:
+        return QStringLiteral("Nenusimink!\nPabandyk dar kartą.");
+    default:
+        return QStringLiteral("Nieko tokio!\nPakartok ir bandyk vėl.");
     }
 }
 
@@ -240,8 +253,8 @@ void gradeBadge(QPainter &p, QPointF c, double r, int grade, const QColor &color
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r - 5, r - 5);
-    outlinedText(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), QString::number(grade), roundedFont(r * 1.1), Qt::white,
-                 color.darker(170), 2);
+    outlinedText(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), QString::number(grade), roundedFont(r * 1.1),
+                 Qt::white, color.darker(170), 2);
     p.restore();
 }
 
@@ -252,8 +265,12 @@ void gradePicture(int grade, int variant)
     QImage img = canvas(size.width(), size.height());
     draw(img, [&](QPainter &p) {
         const bool high = grade >= 8, middle = grade >= 5 && grade <= 7;
-        const QColor top = high ? QColor(255, 245, 180) : middle ? QColor(200, 235, 255) : QColor(225, 230, 245);
-        const QColor bottom = high ? QColor(255, 210, 230) : middle ? QColor(235, 250, 220) : QColor(245, 240, 230);
+        const QColor top = high     ? QColor(255, 245, 180)
+                           : middle ? QColor(200, 235, 255)
+                                    : QColor(225, 230, 245);
+        const QColor bottom = high     ? QColor(255, 210, 230)
+                              : middle ? QColor(235, 250, 220)
+                                       : QColor(245, 240, 230);
         sky(p, QRectF(0, 0, w, h), top, bottom);
         const QPointF centre(w / 2, h * 0.42);
         const double unit = std::min(w, h);
@@ -295,14 +312,23 @@ void gradePicture(int grade, int variant)
             }
         }
         gradeBadge(p, QPointF(w - unit * 0.13, unit * 0.13), unit * 0.09, grade,
-                   high ? QColor(240, 80, 80) : middle ? QColor(60, 150, 230) : QColor(120, 140, 170));
-        outlinedText(p, QRectF(10, h * 0.74, w - 20, h * 0.24), gradeMessage(grade), roundedFont(unit * 0.065),
-                     Qt::white, high ? QColor(200, 60, 90) : middle ? QColor(40, 110, 180) : QColor(90, 100, 130), 3);
+                   high     ? QColor(240, 80, 80)
+                   : middle ? QColor(60, 150, 230)
+                            : QColor(120, 140, 170));
+        outlinedText(p, QRectF(10, h * 0.74, w - 20, h * 0.24), gradeMessage(grade),
+                     roundedFont(unit * 0.065), Qt::white,
+                     high     ? QColor(200, 60, 90)
+                     : middle ? QColor(40, 110, 180)
+                              : QColor(90, 100, 130),
+                     3);
     });
     save(img, installDir + QStringLiteral("/Ivert/%1/ivert%1%2.bmp").arg(grade).arg(QChar('a' + variant)));
 }
 
-double noteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double noteHz(int semitonesFromA4)
+{
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 void gradeSounds(int grade)
 {
@@ -310,20 +336,30 @@ void gradeSounds(int grade)
     std::vector<std::vector<Wav::Note>> tunes;
     if (grade >= 8) {
         const int base = 3 + (grade - 8) * 2; // C5 and up
-        tunes.push_back({{noteHz(base), 0.14}, {noteHz(base + 4), 0.14}, {noteHz(base + 7), 0.14}, {noteHz(base + 12), 0.45}});
-        tunes.push_back({{noteHz(base + 7), 0.12}, {noteHz(base + 7), 0.12}, {noteHz(base + 9), 0.12},
-                         {noteHz(base + 11), 0.12}, {noteHz(base + 12), 0.5}});
+        tunes.push_back({{noteHz(base), 0.14},
+                         {noteHz(base + 4), 0.14},
+                         {noteHz(base + 7), 0.14},
+                         {noteHz(base + 12), 0.45}});
+        tunes.push_back({{noteHz(base + 7), 0.12},
+                         {noteHz(base + 7), 0.12},
+                         {noteHz(base + 9), 0.12},
+                         {noteHz(base + 11), 0.12},
+                         {noteHz(base + 12), 0.5}});
     } else if (grade >= 5) {
         const int base = -2 + (grade - 5);
-        tunes.push_back({{noteHz(base), 0.18, 0.4}, {noteHz(base + 4), 0.18, 0.4}, {noteHz(base + 7), 0.4, 0.4}});
-        tunes.push_back({{noteHz(base + 7), 0.16, 0.4}, {noteHz(base + 4), 0.16, 0.4}, {noteHz(base + 7), 0.4, 0.4}});
+        tunes.push_back(
+            {{noteHz(base), 0.18, 0.4}, {noteHz(base + 4), 0.18, 0.4}, {noteHz(base + 7), 0.4, 0.4}});
+        tunes.push_back(
+            {{noteHz(base + 7), 0.16, 0.4}, {noteHz(base + 4), 0.16, 0.4}, {noteHz(base + 7), 0.4, 0.4}});
     } else {
         const int base = -5 + (grade - 3);
         tunes.push_back({{noteHz(base + 4), 0.25, 0.3}, {noteHz(base), 0.5, 0.3}});
-        tunes.push_back({{noteHz(base + 7), 0.22, 0.3}, {noteHz(base + 5), 0.22, 0.3}, {noteHz(base + 4), 0.5, 0.3}});
+        tunes.push_back(
+            {{noteHz(base + 7), 0.22, 0.3}, {noteHz(base + 5), 0.22, 0.3}, {noteHz(base + 4), 0.5, 0.3}});
     }
     for (size_t i = 0; i < tunes.size(); ++i)
-        saveSound(Wav::melody(tunes[i]), installDir + QStringLiteral("/Ivert/%1/garsas%2.WAV").arg(grade).arg(i + 1));
+        saveSound(Wav::melody(tunes[i]),
+                  installDir + QStringLiteral("/Ivert/%1/garsas%2.WAV").arg(grade).arg(i + 1));
 }
 
 // ---- About pictures (520 by 515) ------------------------------------------------------------------
@@ -335,10 +371,10 @@ void aboutPictures()
         sky(p, QRectF(0, 0, 520, 515), QColor(200, 230, 255), QColor(255, 250, 230));
         sun(p, QPointF(440, 80), 36, true);
         cloud(p, QPointF(100, 70), 34);
-        outlinedText(p, QRectF(0, 120, 520, 80), QStringLiteral("Tilvora"), roundedFont(64), QColor(255, 210, 50),
-                     QColor(30, 90, 170), 4, Qt::AlignHCenter | Qt::AlignTop);
-        outlinedText(p, QRectF(0, 200, 520, 40), QStringLiteral("Žodžių pratimai vaikams"), roundedFont(24), Qt::white,
-                     QColor(30, 90, 170), 3, Qt::AlignHCenter | Qt::AlignTop);
+        outlinedText(p, QRectF(0, 120, 520, 80), QStringLiteral("Tilvora"), roundedFont(64),
+                     QColor(255, 210, 50), QColor(30, 90, 170), 4, Qt::AlignHCenter | Qt::AlignTop);
+        outlinedText(p, QRectF(0, 200, 520, 40), QStringLiteral("Žodžių pratimai vaikams"), roundedFont(24),
+                     Qt::white, QColor(30, 90, 170), 3, Qt::AlignHCenter | Qt::AlignTop);
         p.setPen(QColor(40, 60, 100));
         p.setFont(roundedFont(16, false));
         p.drawText(QRectF(40, 260, 440, 140), Qt::AlignHCenter | Qt::TextWordWrap,
@@ -402,7 +438,8 @@ void theoryBook()
             p.setPen(QPen(QColor(190, 185, 170), 1));
             p.setBrush(Qt::white);
             p.drawRoundedRect(page, 6, 6);
-            QLinearGradient shade(side == 0 ? page.right() - 40 : page.left(), 0, side == 0 ? page.right() : page.left() + 40, 0);
+            QLinearGradient shade(side == 0 ? page.right() - 40 : page.left(), 0,
+                                  side == 0 ? page.right() : page.left() + 40, 0);
             shade.setColorAt(side == 0 ? 0 : 1, QColor(255, 255, 255, 0));
             shade.setColorAt(side == 0 ? 1 : 0, QColor(170, 160, 140, 110));
             p.setPen(Qt::NoPen);
@@ -415,7 +452,8 @@ void theoryBook()
         // A ribbon bookmark.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 50, 60));
-        p.drawPolygon(QPolygonF({QPointF(560, 12), QPointF(580, 12), QPointF(580, 30), QPointF(570, 24), QPointF(560, 30)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(560, 12), QPointF(580, 12), QPointF(580, 30), QPointF(570, 24), QPointF(560, 30)}));
         p.drawRect(QRectF(560, 2, 20, 12));
     });
     save(img, installDir + "/Testai/Teorija/Piesin/knyga.bmp");
@@ -582,8 +620,10 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("install") && args[1] != QLatin1String("window-pictures"))) {
-        QTextStream(stderr) << "Naudojimas: demo-media install DIEGIMO_APLANKAS | demo-media window-pictures APLANKAS\n";
+    if (args.size() != 3 ||
+        (args[1] != QLatin1String("install") && args[1] != QLatin1String("window-pictures"))) {
+        QTextStream(stderr)
+            << "Naudojimas: demo-media install DIEGIMO_APLANKAS | demo-media window-pictures APLANKAS\n";
         return 2;
     }
     if (args[1] == QLatin1String("window-pictures")) {

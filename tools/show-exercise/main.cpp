@@ -2,10 +2,10 @@
 //   show-exercise INSTALLDIR teorija|paprastas|kilnojami1|kilnojami2|pabraukimas ID
 // Prints the counters after the window closes.
 #include "Konstant.h"
-#include "MovableForm.h"
-#include "PaprTest.h"
 #include "Messages.h"
+#include "MovableForm.h"
 #include "Pabrform.h"
+#include "PaprTest.h"
 #include "Random.h"
 #include "Teorform.h"
 
@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
             shown = window.Execute(id, right, total);
         }
     });
-    QTextStream(stdout) << (shown ? "parodyta" : "nerasta") << ": right=" << right << " total=" << total << '\n';
+    QTextStream(stdout) << (shown ? "parodyta" : "nerasta") << ": right=" << right << " total=" << total
+                        << '\n';
     return 0;
 }
