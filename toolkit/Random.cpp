@@ -33,7 +33,9 @@ RandomGenerator *current = nullptr;
 
 RandomGenerator &programRandom()
 {
-    return current ? *current : standardRandom();
+    if (current)
+        return *current;
+    return standardRandom();
 }
 
 void seedProgramRandom(unsigned seed)

@@ -38,7 +38,9 @@ SoundPlayer *current = nullptr;
 SoundPlayer &soundPlayer()
 {
     static LazySoundPlayer standard;
-    return current ? *current : standard;
+    if (current)
+        return *current;
+    return standard;
 }
 
 void setSoundPlayer(SoundPlayer *player)

@@ -19,18 +19,12 @@ struct TextPrinter::Impl
 
 TextPrinter::TextPrinter(QPrinter &printer, const QFont &font) : d(new Impl{printer, {}, font})
 {
-    if (!d->painter.begin(&printer)) {
-        delete d;
+    if (!d->painter.begin(&printer))
         throw AppError(QStringLiteral("Negaliu pradėti spausdinti."));
-    }
     d->painter.setFont(QFont(font, &printer));
 }
 
-TextPrinter::~TextPrinter()
-{
-    end();
-    delete d;
-}
+TextPrinter::~TextPrinter() { end(); }
 
 void TextPrinter::writeLine(const QString &line)
 {

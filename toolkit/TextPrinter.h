@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -14,12 +15,14 @@ public:
     // Prints to the given printer (a real one, or a PDF file for tests).
     TextPrinter(QPrinter &printer, const QFont &font = QFont(QStringLiteral("DejaVu Serif"), 11));
     ~TextPrinter();
+    TextPrinter(const TextPrinter &) = delete;
+    TextPrinter &operator=(const TextPrinter &) = delete;
     void writeLine(const QString &line);
     void end();
 
 private:
     struct Impl;
-    Impl *d;
+    std::unique_ptr<Impl> d;
 };
 
 // Shows Qt's print dialog for the printer; false when the user cancels. Tests put their own chooser in
