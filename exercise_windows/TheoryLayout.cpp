@@ -121,6 +121,8 @@ bool TheoryBook::next()
 QStringList theoryPrintLines(const QString &text)
 {
     QStringList lines;
+    if (text.isEmpty())
+        return lines;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

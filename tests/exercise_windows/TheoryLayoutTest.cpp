@@ -155,4 +155,5 @@ TEST(TheoryPrint, WholeTextWithoutMarkup)
     EXPECT_EQ(lines[1], QStringLiteral("Tai svarbu"));
     EXPECT_EQ(lines[2].size(), 7000); // printing is not cut at 6000
     EXPECT_EQ(theoryPrintLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
+    EXPECT_TRUE(theoryPrintLines(QString()).isEmpty());
 }
