@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class TJetButton;
 
 // Stored window sizes are outer sizes, frame and title bar included. Here the frame belongs to the window
 // manager, so a window's client area is the stored size less this allowance (a dialog frame of 4 pixels
@@ -26,7 +27,7 @@ QPixmap
 windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"
 
 // The next-page / finish button's pictures (at rest, and with red dots under the mouse).
-void setNextButtonPictures(class TJetButton *button);
+void setNextButtonPictures(TJetButton *button);
 
 // Fills a window's background with a colour.
 void setWindowColour(QWidget *window, const QColor &colour);
