@@ -86,9 +86,12 @@ int Settings::findKey(const QString &section, const QString &key) const
 QString Settings::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const int i = findKey(section, key);
-    if (i < 0)
-        return defaultValue;
-    const QString text = decodeWindows1257(m_lines[i].raw);
+    return i < 0 ? defaultValue : valueOf(i);
+}
+
+QString Settings::valueOf(int line) const
+{
+    const QString text = decodeWindows1257(m_lines[line].raw);
     return trimBlanks(text.mid(text.indexOf(QLatin1Char('=')) + 1));
 }
 
@@ -114,10 +117,9 @@ bool parseSettingsInteger(const QString &text, int *value)
 
 int Settings::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
+    const int i = findKey(section, key);
     int value = defaultValue;
-    if (findKey(section, key) < 0 || !parseSettingsInteger(readString(section, key, QString()), &value))
-        return defaultValue;
-    return value;
+    return i >= 0 && parseSettingsInteger(valueOf(i), &value) ? value : defaultValue;
 }
 
 void Settings::writeString(const QString &section, const QString &key, const QString &value)

@@ -41,6 +41,7 @@ private:
     };
     static Line parseLine(const QByteArray &raw);
     int findKey(const QString &section, const QString &key) const;
+    QString valueOf(int line) const; // the value of a key line
     int sectionHeader(const QString &section) const;
 
     QString m_path;

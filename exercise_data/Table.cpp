@@ -48,6 +48,18 @@ QString numberText(double v)
     return QString::number(v, 'g', 17);
 }
 
+// A value as text: numbers without a fraction as whole numbers, booleans as True / False, empty as "".
+QString textOf(const FieldValue &v)
+{
+    if (const QByteArray *t = std::get_if<QByteArray>(&v))
+        return QString::fromUtf8(*t);
+    if (const double *d = std::get_if<double>(&v))
+        return numberText(*d);
+    if (const bool *b = std::get_if<bool>(&v))
+        return *b ? QStringLiteral("True") : QStringLiteral("False");
+    return {};
+}
+
 } // namespace
 
 Table::Table(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
@@ -177,17 +189,8 @@ int Table::compareKeys(const Record &a, const Record &b) const
 QString Table::keyText(const Record &record) const
 {
     QStringList parts;
-    for (int f : m_keyFields) {
-        const FieldValue &v = record[f];
-        if (const double *d = std::get_if<double>(&v))
-            parts << numberText(*d);
-        else if (const bool *b = std::get_if<bool>(&v))
-            parts << (*b ? QStringLiteral("True") : QStringLiteral("False"));
-        else if (const QByteArray *t = std::get_if<QByteArray>(&v))
-            parts << QString::fromUtf8(*t);
-        else
-            parts << QString();
-    }
+    for (int f : m_keyFields)
+        parts << textOf(record[size_t(f)]);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -587,16 +590,7 @@ int Table::asInteger(int f) const
 QString Table::asText(int f) const
 {
     const Record *r = currentRecord();
-    if (!r)
-        return {};
-    const FieldValue &v = (*r)[size_t(f)];
-    if (const QByteArray *t = std::get_if<QByteArray>(&v))
-        return QString::fromUtf8(*t);
-    if (const double *d = std::get_if<double>(&v))
-        return numberText(*d);
-    if (const bool *b = std::get_if<bool>(&v))
-        return *b ? QStringLiteral("True") : QStringLiteral("False");
-    return {};
+    return r ? textOf((*r)[size_t(f)]) : QString();
 }
 
 bool Table::asBool(int f) const

@@ -161,12 +161,9 @@ bool MovableForm::prepare(int id)
         return false;
 
     // The background: the k-th picture of the folder's listing, k from 1 to 10, starting again at the
-    // first when the listing runs out.
-    const QStringList pictures = listFiles(MovablePicturesDir, QStringLiteral("*.BMP"));
+    // first when the listing runs out (k - 1 steps on from the first).
     const int k = 1 + programRandom().random(10);
-    if (pictures.isEmpty())
-        throw AppError(QStringLiteral("Aplanke „%1“ nėra paveikslėlių.").arg(MovablePicturesDir));
-    m_backgroundFile = findPath(MovablePicturesDir) + pictures[(k - 1) % pictures.size()];
+    m_backgroundFile = pickRandomPicture(MovablePicturesDir, QStringLiteral("*.BMP"), k - 1);
     Image1->setPixmap(loadPicture(m_backgroundFile));
 
     const FontSettings font = readFontSettings(Settings(SettingsFile), FontKind::Movable);

@@ -23,10 +23,7 @@ TApie::TApie(QWidget *parent) : QDialog(parent), Image1(new QLabel(this))
 void TApie::loadRandomPicture()
 {
     const int steps = programRandom().random(10); // 0 to 9: zero steps is possible here
-    const QString file = PickRandomFile(AboutPicturesDir, QStringLiteral("*.BMP"), steps);
-    if (file.isEmpty())
-        throw AppError(PlayerTexts::noPictures(AboutPicturesDir));
-    m_file = findPath(AboutPicturesDir) + file;
+    m_file = pickRandomPicture(AboutPicturesDir, QStringLiteral("*.BMP"), steps);
     Image1->setPixmap(loadPicture(m_file));
 }
 

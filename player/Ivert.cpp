@@ -77,19 +77,12 @@ QString gradeFolder(int grade)
 
 void PlayGradeSound(int grade)
 {
-    const QString folder = gradeFolder(grade);
-    const QString file = PickRandomFile(folder, QStringLiteral("*.WAV"), 1 + programRandom().random(10));
-    if (!file.isEmpty())
-        soundPlayer().play(findPath(folder) + file);
+    playRandomSound(gradeFolder(grade));
 }
 
 QString pickEvaluationPicture(int grade)
 {
-    const QString folder = gradeFolder(grade);
-    const QString file = PickRandomFile(folder, QStringLiteral("*.bmp"), 1 + programRandom().random(10));
-    if (file.isEmpty())
-        throw AppError(PlayerTexts::noPictures(folder));
-    return findPath(folder) + file;
+    return pickRandomPicture(gradeFolder(grade), QStringLiteral("*.bmp"), 1 + programRandom().random(10));
 }
 
 void ShowEvaluation(int grade, QWidget *parent)

@@ -27,10 +27,6 @@ inline QString brokenNesting(int line)
                           "Meniu sudarytas ne visas.")
         .arg(line);
 }
-inline QString noPictures(const QString &folder)
-{
-    return QStringLiteral("Aplanke „%1“ nėra paveikslėlių.").arg(folder);
-}
 inline QString notAWholeNumber(const QString &text)
 {
     return QStringLiteral("„%1“ nėra sveikasis skaičius.").arg(text);

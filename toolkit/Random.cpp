@@ -1,5 +1,6 @@
 #include "Random.h"
 
+#include "AppError.h"
 #include "Konstant.h"
 
 #include <random>
@@ -55,4 +56,12 @@ QString PickRandomFile(const QString &folder, const QString &pattern, int steps)
         return {};
     const int n = int(files.size());
     return files[((steps % n) + n) % n];
+}
+
+QString pickRandomPicture(const QString &folder, const QString &pattern, int steps)
+{
+    const QString file = PickRandomFile(folder, pattern, steps);
+    if (file.isEmpty())
+        throw AppError(QStringLiteral("Aplanke „%1“ nėra paveikslėlių.").arg(folder));
+    return findPath(folder) + file;
 }

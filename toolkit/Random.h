@@ -21,3 +21,7 @@ void setProgramRandom(RandomGenerator *generator);
 // from the first file, `steps` moves to the next, wrapping from the last to the first. Returns the name
 // of the file reached (file number steps mod n, from 0), or an empty text when no file matches.
 QString PickRandomFile(const QString &folder, const QString &pattern, int steps);
+
+// The same choice for a picture the window cannot do without: the full path of the file reached, or
+// AppError ("Aplanke „…“ nėra paveikslėlių.") when the folder has no matching file.
+QString pickRandomPicture(const QString &folder, const QString &pattern, int steps);
