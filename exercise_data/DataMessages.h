@@ -10,11 +10,34 @@ inline QString quoted(const QString &s)
     return QStringLiteral("„%1“").arg(s);
 }
 
+// A reason as the end of a sentence: one full stop, never two.
+inline QString sentenceEnd(QString why)
+{
+    while (why.endsWith(QLatin1Char('.')) || why.endsWith(QLatin1Char(' ')))
+        why.chop(1);
+    return why + QLatin1Char('.');
+}
+
+// A reason in Lithuanian words, with the system's or SQLite's own (English) text in brackets.
+inline QString reasonWithDetail(const QString &words, const QString &detail)
+{
+    return detail.isEmpty() ? words : QStringLiteral("%1 (%2)").arg(words, detail);
+}
+
 // Encoding
 inline QString notWindows1257(QChar c)
 {
     return QStringLiteral("Ženklo %1 (U+%2) negalima užrašyti Windows-1257 koduote.")
         .arg(quoted(QString(c)))
+        .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+}
+
+// Settings file
+inline QString settingNotWritable(const QString &path, const QString &section, const QString &key, QChar c)
+{
+    return QStringLiteral("Nustatymų faile %1 negaliu įrašyti rakto %2 (skyrius %3): ženklo %4 (U+%5) "
+                          "negalima užrašyti Windows-1257 koduote.")
+        .arg(quoted(path), quoted(key), quoted(section), quoted(QString(c)))
         .arg(c.unicode(), 4, 16, QLatin1Char('0'));
 }
 
@@ -25,12 +48,24 @@ inline QString cannotOpen(const QString &path)
 }
 inline QString cannotRead(const QString &path, const QString &why)
 {
-    return QStringLiteral("Negaliu perskaityti failo %1: %2").arg(quoted(path), why);
+    return QStringLiteral("Negaliu perskaityti failo %1: %2").arg(quoted(path), sentenceEnd(why));
 }
-inline QString cannotWrite(const QString &path, const QString &why)
+// oldFileKept: the file existed before and is left as it was.
+inline QString cannotWrite(const QString &path, const QString &why, bool oldFileKept)
 {
-    return QStringLiteral("Nepavyko įrašyti failo %1: %2. Ankstesnis failas liko nepakeistas.")
-        .arg(quoted(path), why);
+    const QString text = QStringLiteral("Nepavyko įrašyti failo %1: %2").arg(quoted(path), sentenceEnd(why));
+    return oldFileKept ? text + QStringLiteral(" Ankstesnis failas liko nepakeistas.") : text;
+}
+inline QString notARegularFile(const QString &path)
+{
+    return QStringLiteral("%1 nėra paprastas failas (tai aplankas, įrenginys ar kitas specialus failas): "
+                          "į jį nerašoma.")
+        .arg(quoted(path));
+}
+inline QString sameFileAsInput(const QString &path)
+{
+    return QStringLiteral("Failas %1 yra ir skaitomas, ir rašomas: nurodykite kitą rezultato failą.")
+        .arg(quoted(path));
 }
 
 // Table files
@@ -44,7 +79,39 @@ inline QString notATableFile(const QString &path)
 }
 inline QString damagedTableFile(const QString &path, const QString &why)
 {
-    return QStringLiteral("Lentelės failas %1 sugadintas: %2").arg(quoted(path), why);
+    return QStringLiteral("Lentelės failas %1 sugadintas: %2").arg(quoted(path), sentenceEnd(why));
+}
+inline QString tableColumnMissing(const QString &path, const QString &field)
+{
+    return QStringLiteral("Lentelės faile %1 nėra lauko %2 stulpelio: failas sugadintas arba pakeistas kita "
+                          "programa.")
+        .arg(quoted(path), quoted(field));
+}
+inline QString tableFileInWalMode(const QString &path, const QString &walFile)
+{
+    return QStringLiteral("Lentelės failas %1 perjungtas į SQLite WAL režimą, o dalis jo pakeitimų liko "
+                          "faile %2. Atidarykite failą SQLite programa ir grąžinkite įprastą režimą "
+                          "(PRAGMA journal_mode=DELETE).")
+        .arg(quoted(path), quoted(walFile));
+}
+inline QString tableKeyWrong(const QString &path, const QString &key, const QString &expected)
+{
+    return QStringLiteral("Lentelės failo %1 raktas (%2) netinka: turi būti (%3).")
+        .arg(quoted(path), key, expected);
+}
+inline QString repeatedKeyInFile(const QString &path, int record, const QString &key)
+{
+    return QStringLiteral("Lentelės failas %1 sugadintas: %2 įrašo raktas %3 pasikartoja.")
+        .arg(quoted(path))
+        .arg(record)
+        .arg(key);
+}
+inline QString valueProblem(const QString &path, int record, const QString &field, const QString &what)
+{
+    return QStringLiteral("Lentelės failo %1 %2 įrašo laukas %3: %4")
+        .arg(quoted(path))
+        .arg(record)
+        .arg(quoted(field), sentenceEnd(what));
 }
 inline QString tableFieldMissing(const QString &path, const QString &field)
 {
@@ -69,10 +136,15 @@ inline QString noSuchField(const QString &table, const QString &field)
 {
     return QStringLiteral("Lentelėje %1 nėra lauko %2.").arg(quoted(table), quoted(field));
 }
+// key: the key fields and values as Table::keyText gives them ("Id = 5").
 inline QString duplicateKey(const QString &table, const QString &key)
 {
     return QStringLiteral("Lentelėje %1 jau yra įrašas su raktu %2. Įrašas neišsaugotas.")
         .arg(quoted(table), key);
+}
+inline QString emptyKeyValue()
+{
+    return QStringLiteral("(tuščias)");
 }
 inline QString textTooLong(const QString &field, int length, int size)
 {
@@ -110,6 +182,21 @@ inline QString idNotPositive(int id)
 inline QString menuLevelJump(int line)
 {
     return QStringLiteral("Meniu failo %1 eilutė per daug įtraukta.").arg(line);
+}
+inline QString menuLineTooLong(int line, int length, int limit)
+{
+    return QStringLiteral("Meniu failo %1 eilutė per ilga: %2 ženklų, leidžiama ne daugiau kaip %3. "
+                          "Toliau meniu neskaitomas.")
+        .arg(line)
+        .arg(length)
+        .arg(limit);
+}
+inline QString menuItemTooLong(const QString &start, int limit)
+{
+    return QStringLiteral("Meniu punkto %1… pavadinimas per ilgas: meniu failo eilutė gali turėti ne daugiau "
+                          "kaip %2 ženklų.")
+        .arg(quoted(start))
+        .arg(limit);
 }
 inline QString menuItemBadText(const QString &text)
 {

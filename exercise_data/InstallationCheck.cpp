@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -58,17 +59,22 @@ void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
     if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
         problems << problem(name, 0, QStringLiteral("paskutinė eilutė nesibaigia CR LF."));
     static const QRegularExpression idPart(QStringLiteral("\\[\\d{5}\\]$"));
-    QList<QByteArray> raws = bytes.split('\n');
-    if (!raws.isEmpty() && raws.last().isEmpty())
-        raws.removeLast();
+    if (hasLoneCarriageReturn(bytes))
+        problems << problem(name, 0, QStringLiteral("eilutės baigiasi vien CR, turi baigtis CR LF."));
+    const QList<QByteArray> raws = splitFileLines(bytes);
     int previousDepth = -1;
     for (int n = 0; n < raws.size(); ++n) {
         const int lineNo = n + 1;
-        QString line = decodeWindows1257(raws[n]);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString line = decodeWindows1257(raws[n]);
         if (line.isEmpty()) {
             problems << problem(name, lineNo, QStringLiteral("tuščia eilutė."));
+            continue;
+        }
+        if (line.size() > MaxMenuLineLength) {
+            problems << problem(name, lineNo,
+                                QStringLiteral("eilutė per ilga: %1 ženklų, leidžiama ne daugiau kaip %2.")
+                                    .arg(line.size())
+                                    .arg(MaxMenuLineLength));
             continue;
         }
         const NodeLine node = ParseNodeLine(line);
@@ -157,6 +163,43 @@ void checkExerciseLists(Tables &tables, QStringList &problems)
     }
 }
 
+// Values the store's data model forbids but a file changed by other tools may hold: they load, yet a
+// writer would refuse them, so they are listed with their record and field.
+void checkValues(const Tables &tables, QStringList &problems)
+{
+    for (const auto &[which, table] : tables) {
+        const TableDef &def = table->definition();
+        const std::vector<Record> &records = table->allRecords();
+        for (size_t r = 0; r < records.size(); ++r) {
+            for (int f = 0; f < def.fields.size(); ++f) {
+                const FieldDef &field = def.fields[f];
+                const FieldValue &v = records[r][size_t(f)];
+                QString what;
+                if (const double *d = std::get_if<double>(&v)) {
+                    if (*d != std::floor(*d))
+                        what = QStringLiteral("skaičius %1 nėra sveikasis.").arg(fieldValueText(v));
+                } else if (const QByteArray *t = std::get_if<QByteArray>(&v)) {
+                    const QString text = QString::fromUtf8(*t);
+                    QChar bad;
+                    if (field.type == FieldType::Text && text.size() > field.size)
+                        what = QStringLiteral("tekstas per ilgas: %1 ženklų, telpa %2.")
+                                   .arg(text.size())
+                                   .arg(field.size);
+                    else if (!fitsWindows1257(text, &bad))
+                        what = QStringLiteral("ženklo „%1“ (U+%2) negalima užrašyti Windows-1257 koduote.")
+                                   .arg(QString(bad))
+                                   .arg(bad.unicode(), 4, 16, QLatin1Char('0'));
+                }
+                if (!what.isEmpty())
+                    problems << problem(storeFileName(which), 0,
+                                        QStringLiteral("%1 įrašas (%2), laukas „%3“: %4")
+                                            .arg(r + 1)
+                                            .arg(describeKey(def, records[r]), field.name, what));
+            }
+        }
+    }
+}
+
 } // namespace
 
 QStringList checkInstallation(const QString &installDir)
@@ -169,5 +212,6 @@ QStringList checkInstallation(const QString &installDir)
     auto menu = tables.find(StoreTable::Menu);
     checkMenuFile(dir, menu == tables.end() ? nullptr : menu->second.get(), problems);
     checkExerciseLists(tables, problems);
+    checkValues(tables, problems);
     return problems;
 }

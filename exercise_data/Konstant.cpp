@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
@@ -104,28 +103,4 @@ QStringList listFiles(const QString &folder, const QString &pattern)
         return c != 0 ? c < 0 : a < b;
     });
     return names;
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-void writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(DataMessages::cannotWrite(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw AppError(DataMessages::cannotWrite(path, why));
-    }
-    if (!file.commit()) // QSaveFile flushes the new file to disk before renaming it over the old one
-        throw AppError(DataMessages::cannotWrite(path, file.errorString()));
-    syncFolder(QFileInfo(path).absolutePath());
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "SafeWrite.h"
+
 // The installation folder and every path derived from it. Set once at program start, before any window:
 // InstallDir := folder of the executable (with a trailing separator), then BuildPaths().
 extern QString InstallDir;
@@ -36,11 +38,3 @@ QString findPath(const QString &path);
 // Order: by name compared case-insensitively, then by exact name, so the order never depends on the
 // file system. A missing folder gives an empty list. The folder itself is found with findPath.
 QStringList listFiles(const QString &folder, const QString &pattern);
-
-// Replaces a file with the given bytes so that a reader sees either the old or the new file, never half
-// of one: the bytes go to a temporary file in the same folder, which is flushed and renamed over the
-// old one. Throws AppError naming the file when that fails; the old file is then left as it was.
-void writeFileAtomically(const QString &path, const QByteArray &bytes);
-
-// Flushes a folder's entry list to disk, so that a rename in it survives a crash.
-void syncFolder(const QString &folder);

@@ -65,19 +65,49 @@ QString fiveDigits(int id)
     return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0'));
 }
 
+// CR LF, LF or a lone CR each end a line.
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!line.isEmpty())
-            lines << line;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            continue;
+        if (i > start)
+            lines << text.mid(start, i - start);
+        if (i + 1 < text.size() && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
     return lines;
 }
 
 } // namespace
+
+QList<QByteArray> splitFileLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        lines << bytes.mid(start, i - start);
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines << bytes.mid(start);
+    return lines;
+}
+
+bool hasLoneCarriageReturn(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return true;
+    return false;
+}
 
 QString formatIdPart(int id)
 {
@@ -96,18 +126,24 @@ QStringList readMenuFileLines(const QString &path)
     return splitLines(decodeWindows1257(bytes));
 }
 
-MenuTreeLoad loadMenuTree(const QStringList &lines)
+MenuTreeLoad loadMenuTree(const QStringList &lines, const QList<int> &lineNumbers)
 {
     MenuTreeLoad load;
     int lastLevel = 0;
     for (int n = 0; n < lines.size(); ++n) {
         const QString &line = lines[n];
+        const int number = n < lineNumbers.size() ? lineNumbers[n] : n + 1;
+        if (line.size() > MaxMenuLineLength) {
+            load.error = DataMessages::menuLineTooLong(number, int(line.size()), MaxMenuLineLength);
+            load.errorLine = number;
+            return load;
+        }
         int b = 0;
         while (b < line.size() && (line[b] == QLatin1Char('\t') || line[b] == QLatin1Char(' ')))
             ++b;
         if (b >= lastLevel + 2) {
-            load.error = DataMessages::menuLevelJump(n + 1);
-            load.errorLine = n + 1;
+            load.error = DataMessages::menuLevelJump(number);
+            load.errorLine = number;
             return load;
         }
         const int level = b <= lastLevel ? b + 1 : lastLevel + 1;
@@ -128,6 +164,8 @@ void writeMenuFile(const QString &path, const std::vector<MenuTreeItem> &items)
             item.text.contains(QLatin1Char('\r')) || item.text.startsWith(QLatin1Char('\t')) ||
             item.text.startsWith(QLatin1Char(' ')))
             throw AppError(DataMessages::menuItemBadText(item.text));
+        if (item.level - 1 + item.text.size() > MaxMenuLineLength)
+            throw AppError(DataMessages::menuItemTooLong(item.text.left(40), MaxMenuLineLength));
         text += QString(item.level - 1, QLatin1Char('\t')) + item.text + QStringLiteral("\r\n");
         lastLevel = item.level;
     }

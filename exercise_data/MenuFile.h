@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,7 +43,17 @@ AuthoringNodeText splitNodeText(const QString &text);
 // "[" + five digits + "]". Throws AppError for an Id above 99999 or below 1.
 QString formatIdPart(int id);
 
-// Reads the menu file as lines (decoded, line ends removed, empty lines skipped).
+// The longest menu file line the readers take; a longer one stops reading with a message.
+inline constexpr int MaxMenuLineLength = 1000;
+
+// The lines of a file's bytes: CR LF, LF and a lone CR each end a line. Line ends removed; a final line
+// end adds no empty line.
+QList<QByteArray> splitFileLines(const QByteArray &bytes);
+// True when some CR is not followed by LF.
+bool hasLoneCarriageReturn(const QByteArray &bytes);
+
+// Reads the menu file as lines (decoded, line ends removed, empty lines skipped; CR LF, LF or a lone CR
+// end a line).
 // Throws AppError when the file cannot be opened or read.
 QStringList readMenuFileLines(const QString &path);
 
@@ -55,14 +67,16 @@ struct MenuTreeItem
 
 // The authoring loader: each leading TAB or space counts one level. A line up to two levels deeper than
 // the line before becomes its child (one extra level is dropped); deeper lines stop the load with an error
-// (the items read before it are kept). The item text is the line without its leading TABs and spaces.
+// (the items read before it are kept), and so does a line longer than MaxMenuLineLength. The item text is
+// the line without its leading TABs and spaces.
 struct MenuTreeLoad
 {
     std::vector<MenuTreeItem> items;
     QString error;     // empty when the whole file was read
     int errorLine = 0; // 1-based line of the menu file that stopped the load
 };
-MenuTreeLoad loadMenuTree(const QStringList &lines);
+// lineNumbers, when given, are the file's own numbers of the lines (for messages and errorLine).
+MenuTreeLoad loadMenuTree(const QStringList &lines, const QList<int> &lineNumbers = {});
 
 // Writes the tree: level - 1 TABs and the text per item, CR LF after every line, Windows-1257, replacing
 // the file atomically. Refuses (AppError, file untouched) a tree whose first level is not 1 or that
@@ -97,7 +111,7 @@ ListLine ParseListLine(const QString &line);
 // Five-digit Id, ten spaces, kind name. Throws AppError for an Id above 99999 or below 1.
 QString formatListLine(int id, ExerciseKind kind);
 
-// The lines of an exercise list memo (CR LF or LF), empty lines skipped.
+// The lines of an exercise list memo (CR LF, LF or a lone CR), empty lines skipped.
 QStringList listLines(const QString &memo);
 // A memo made of the lines, each followed by CR LF.
 QString joinListLines(const QStringList &lines);

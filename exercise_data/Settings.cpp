@@ -6,6 +6,7 @@
 #include "Konstant.h"
 
 #include <QFile>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -125,7 +126,13 @@ int Settings::readInteger(const QString &section, const QString &key, int defaul
 void Settings::writeString(const QString &section, const QString &key, const QString &value)
 {
     const int i = findKey(section, key);
+    // A value written back unchanged keeps its line byte for byte, even bytes Windows-1257 leaves undefined.
+    if (i >= 0 && valueOf(i) == value)
+        return;
     const QString keyText = i >= 0 ? m_lines[i].key : key;
+    QChar bad;
+    if (!fitsWindows1257(value, &bad) || !fitsWindows1257(section + key, &bad))
+        throw AppError(DataMessages::settingNotWritable(m_path, section, key, bad));
     const QByteArray raw = encodeWindows1257(keyText + QLatin1Char('=') + value);
     if (i >= 0) {
         m_lines[i] = parseLine(raw);
@@ -159,6 +166,11 @@ void Settings::save() const
     for (const Line &line : m_lines)
         bytes += line.raw + "\r\n";
     writeFileAtomically(m_path, bytes);
+}
+
+int saneFontSize(int size)
+{
+    return std::min(size, MaxFontSize);
 }
 
 QString fontSection(FontKind kind)
@@ -195,7 +207,7 @@ FontSettings readFontSettings(const Settings &settings, FontKind kind)
     const QString section = fontSection(kind);
     FontSettings font;
     font.face = settings.readString(section, SettingsKeys::FontName, QString());
-    font.size = settings.readInteger(section, SettingsKeys::FontSize, defaultFontSize(kind));
+    font.size = saneFontSize(settings.readInteger(section, SettingsKeys::FontSize, defaultFontSize(kind)));
     font.color = settings.readInteger(section, SettingsKeys::FontColor, 0);
     return font;
 }

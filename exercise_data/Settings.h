@@ -87,6 +87,11 @@ struct FontSettings
     int color = 0; // red, green and blue in the low, middle and high byte
 };
 
+// Font sizes read from the settings file are kept to a sane range before any use (a size of 2147483647
+// points would make every measurement overflow). Zero or less means "keep the default size".
+inline constexpr int MaxFontSize = 200;
+int saneFontSize(int size);
+
 QString fontSection(FontKind kind);
 int defaultFontSize(FontKind kind);
 // The font of an exercise window, read with the readers' defaults.

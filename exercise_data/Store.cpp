@@ -89,11 +89,20 @@ const TableDef &storeDefinition(StoreTable table)
 
 QString storeDefinitionProblem(const Table &table, StoreTable which, const QString &path)
 {
-    for (const FieldDef &f : storeDefinition(which).fields) {
+    const TableDef &expected = storeDefinition(which);
+    for (const FieldDef &f : expected.fields) {
         const int i = table.fieldIndex(f.name);
         if (i < 0 || table.definition().fields[i].type != f.type)
             return DataMessages::tableFieldMissing(path, f.name);
     }
+    // Lookups go by the key: a table keyed on other fields would find the wrong records.
+    const QStringList &key = table.definition().key;
+    bool sameKey = key.size() == expected.key.size();
+    for (int i = 0; sameKey && i < key.size(); ++i)
+        sameKey = key[i].compare(expected.key[i], Qt::CaseInsensitive) == 0;
+    if (!sameKey)
+        return DataMessages::tableKeyWrong(path, key.join(QStringLiteral(", ")),
+                                           expected.key.join(QStringLiteral(", ")));
     return {};
 }
 
@@ -117,6 +126,11 @@ void openEmptyStoreTable(Table &table, StoreTable which)
 {
     table.setDefinition(storeDefinition(which));
     table.open();
+}
+
+int storedPixels(const Table &table, const QString &field)
+{
+    return std::clamp(table.asInteger(field), -MaxStoredPixels, MaxStoredPixels);
 }
 
 int nextId(const Table &table)

@@ -39,6 +39,12 @@ void openEmptyStoreTable(Table &table, StoreTable which);
 // The store's definition check alone, for a loaded table: empty text when it fits, else the message.
 QString storeDefinitionProblem(const Table &table, StoreTable which, const QString &path);
 
+// Pixel values of the store (window sizes, box sizes and positions) are read through this, kept to a sane
+// range before any arithmetic: a damaged or hostile value never overflows a computation or opens a window
+// millions of pixels wide.
+inline constexpr int MaxStoredPixels = 8000;
+int storedPixels(const Table &table, const QString &field);
+
 // Highest Id we can write into a menu file or an exercise list (five digits).
 inline constexpr int MaxId = 99999;
 

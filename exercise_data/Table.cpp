@@ -41,23 +41,9 @@ bool parseBool(const QString &text, bool *value)
     return false;
 }
 
-QString numberText(double v)
-{
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        return QString::number(qint64(v));
-    return QString::number(v, 'g', 17);
-}
-
-// A value as text: numbers without a fraction as whole numbers, booleans as True / False, empty as "".
 QString textOf(const FieldValue &v)
 {
-    if (const QByteArray *t = std::get_if<QByteArray>(&v))
-        return QString::fromUtf8(*t);
-    if (const double *d = std::get_if<double>(&v))
-        return numberText(*d);
-    if (const bool *b = std::get_if<bool>(&v))
-        return *b ? QStringLiteral("True") : QStringLiteral("False");
-    return {};
+    return fieldValueText(v);
 }
 
 } // namespace
@@ -188,10 +174,7 @@ int Table::compareKeys(const Record &a, const Record &b) const
 
 QString Table::keyText(const Record &record) const
 {
-    QStringList parts;
-    for (int f : m_keyFields)
-        parts << textOf(record[size_t(f)]);
-    return parts.join(QStringLiteral("; "));
+    return describeKey(m_def, record);
 }
 
 size_t Table::lowerBound(const Record &key) const
@@ -695,7 +678,7 @@ FieldValue Table::convertVariant(int f, const QVariant &value) const
         return d;
     if (type == FieldType::Boolean)
         return d != 0;
-    return convertText(f, numberText(d));
+    return convertText(f, fieldValueText(FieldValue(d)));
 }
 
 void Table::setField(int f, FieldValue value)

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -40,7 +42,7 @@ QString sqlColumnType(FieldType type)
     return {};
 }
 
-// SQLite's reason in words a teacher can act on, with SQLite's own text after it.
+// SQLite's reason in words a teacher can act on, with SQLite's own text in brackets.
 QString reason(sqlite3 *db, int code)
 {
     const QString detail =
@@ -68,7 +70,27 @@ QString reason(sqlite3 *db, int code)
         words = QStringLiteral("klaida");
         break;
     }
-    return QStringLiteral("%1 (%2).").arg(words, detail);
+    return DataMessages::reasonWithDetail(words, detail);
+}
+
+// Our connections never take a double-quoted name that matches no column for a string literal.
+void refuseQuotedLiterals(sqlite3 *db)
+{
+#ifdef SQLITE_DBCONFIG_DQS_DML
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+#endif
+}
+
+// A database whose header says WAL mode (write and read versions 2).
+bool isWalModeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3\0")) &&
+           (header[18] == 2 || header[19] == 2);
 }
 
 struct Database
@@ -98,10 +120,24 @@ public:
     {
         if (!QFileInfo(m_path).isFile())
             throw AppError(DataMessages::tableFileMissing(m_path));
-        const int rc =
-            sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db.db, SQLITE_OPEN_READONLY, nullptr);
+        QByteArray name = QFile::encodeName(m_path);
+        int flags = SQLITE_OPEN_READONLY;
+        if (isWalModeFile(m_path)) {
+            // Another SQLite client switched the file to WAL mode. With its log empty or gone, the file
+            // itself holds everything: read it as it is, so that SQLite creates no log or shared-memory
+            // file beside it. Changes still waiting in the log would be missed: refuse those.
+            const QString wal = m_path + QStringLiteral("-wal");
+            if (QFileInfo(wal).size() > 0)
+                throw AppError(DataMessages::tableFileInWalMode(m_path, wal));
+            name = QByteArrayLiteral("file:") +
+                   QUrl::toPercentEncoding(QFileInfo(m_path).absoluteFilePath(), "/") +
+                   QByteArrayLiteral("?immutable=1");
+            flags |= SQLITE_OPEN_URI;
+        }
+        const int rc = sqlite3_open_v2(name.constData(), &m_db.db, flags, nullptr);
         if (rc != SQLITE_OK)
             throw AppError(DataMessages::cannotRead(m_path, reason(m_db.db, rc)));
+        refuseQuotedLiterals(m_db.db);
         checkFormat();
         TableFileContent content;
         content.definition = readDefinition();
@@ -190,8 +226,27 @@ private:
         return def;
     }
 
+    // Every field needs its column: a query must never fall back to anything else for a missing one.
+    void checkColumns(const TableDef &def)
+    {
+        Statement st;
+        prepare(st, QStringLiteral("SELECT name FROM pragma_table_info('records')"), false);
+        QSet<QString> present;
+        int rc;
+        while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
+            present.insert(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, 0))).toLower());
+        finish(rc);
+        if (present.isEmpty())
+            damaged(QStringLiteral("nėra įrašų lentelės."));
+        for (const FieldDef &f : def.fields)
+            if (!present.contains(f.name.toLower()))
+                throw AppError(DataMessages::tableColumnMissing(m_path, f.name));
+    }
+
     std::vector<Record> readRecords(const TableDef &def)
     {
+        checkColumns(def);
         QStringList columns;
         for (const FieldDef &f : def.fields)
             columns << quoteIdentifier(f.name);
@@ -201,8 +256,11 @@ private:
                 false);
         const int n = int(def.fields.size());
         std::vector<FieldType> types;
-        for (const FieldDef &f : def.fields)
+        std::vector<bool> isKey;
+        for (const FieldDef &f : def.fields) {
             types.push_back(f.type);
+            isKey.push_back(def.key.contains(f.name, Qt::CaseInsensitive));
+        }
 
         std::vector<Record> records;
         int rc;
@@ -220,6 +278,15 @@ private:
                         rec[size_t(c)] = sqlite3_column_double(st.stmt, c);
                     else
                         badValue(def, c, records.size());
+                    if (isKey[size_t(c)]) {
+                        // A key is a whole number: a lookup by Id could never find anything else.
+                        const double d = std::get<double>(rec[size_t(c)]);
+                        if (d != std::floor(d) || std::fabs(d) > 1e15)
+                            throw AppError(DataMessages::valueProblem(
+                                m_path, int(records.size()), def.fields[c].name,
+                                QStringLiteral("rakto reikšmė %1 nėra sveikasis skaičius")
+                                    .arg(fieldValueText(rec[size_t(c)]))));
+                    }
                     break;
                 case FieldType::Boolean:
                     if (sqlType != SQLITE_INTEGER)
@@ -232,8 +299,14 @@ private:
                         badValue(def, c, records.size());
                     const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st.stmt, c));
                     const int bytes = sqlite3_column_bytes(st.stmt, c);
-                    if (bytes > 0)
-                        rec[size_t(c)] = QByteArray(text, bytes);
+                    if (bytes <= 0)
+                        break;
+                    // Texts are stored as UTF-8; anything else would be read with replacement marks.
+                    if (!QByteArrayView(text, bytes).isValidUtf8())
+                        throw AppError(DataMessages::valueProblem(
+                            m_path, int(records.size()), def.fields[c].name,
+                            QStringLiteral("tekstas sugadintas (ne UTF-8 baitai)")));
+                    rec[size_t(c)] = QByteArray(text, bytes);
                     break;
                 }
                 }
@@ -246,9 +319,9 @@ private:
 
     [[noreturn]] void badValue(const TableDef &def, int column, size_t row)
     {
-        damaged(QStringLiteral("%1 įrašo lauko „%2“ reikšmė netinka tipui %3.")
-                    .arg(row)
-                    .arg(def.fields[column].name, fieldTypeName(def.fields[column].type)));
+        throw AppError(DataMessages::valueProblem(
+            m_path, int(row), def.fields[column].name,
+            QStringLiteral("reikšmė netinka tipui %1").arg(fieldTypeName(def.fields[column].type))));
     }
 
     // Records are written in key order; a file changed by other tools may not be. Sort then, and refuse
@@ -271,11 +344,21 @@ private:
             sorted = compare(records[i - 1], records[i]) < 0;
         if (sorted)
             return;
-        std::stable_sort(records.begin(), records.end(),
-                         [&](const Record &a, const Record &b) { return compare(a, b) < 0; });
-        for (size_t i = 1; i < records.size(); ++i)
-            if (compare(records[i - 1], records[i]) == 0)
-                damaged(QStringLiteral("raktas pasikartoja."));
+        // Sort positions, so that a repeated key can be named by the record's place in the file.
+        std::vector<size_t> order(records.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return compare(records[a], records[b]) < 0; });
+        for (size_t i = 1; i < order.size(); ++i)
+            if (compare(records[order[i - 1]], records[order[i]]) == 0)
+                throw AppError(DataMessages::repeatedKeyInFile(m_path, int(std::max(order[i - 1], order[i])) + 1,
+                                                               describeKey(def, records[order[i]])));
+        std::vector<Record> sortedRecords;
+        sortedRecords.reserve(records.size());
+        for (size_t i : order)
+            sortedRecords.push_back(std::move(records[i]));
+        records = std::move(sortedRecords);
     }
 
     QString m_path;
@@ -287,12 +370,16 @@ private:
 class Writer
 {
 public:
-    Writer(const QString &path, const QString &tempPath) : m_path(path), m_temp(tempPath) {}
+    Writer(const QString &path, const QString &tempPath, bool existed)
+        : m_path(path), m_temp(tempPath), m_existed(existed)
+    {
+    }
 
     void write(const TableDef &def, const std::vector<Record> &records)
     {
         check(
             sqlite3_open_v2(QFile::encodeName(m_temp).constData(), &m_db.db, SQLITE_OPEN_READWRITE, nullptr));
+        refuseQuotedLiterals(m_db.db);
         // The file is new and private until it is renamed into place, so it needs no journal; it is
         // flushed once, as a whole, after SQLite is done with it.
         exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096; BEGIN;");
@@ -365,7 +452,7 @@ private:
     void check(int rc)
     {
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-            throw AppError(DataMessages::cannotWrite(m_path, reason(m_db.db, rc)));
+            throw AppError(DataMessages::cannotWrite(m_path, reason(m_db.db, rc), m_existed));
     }
     void exec(const QByteArray &sql)
     {
@@ -383,20 +470,9 @@ private:
     }
 
     QString m_path, m_temp;
+    bool m_existed;
     Database m_db;
 };
-
-void flushFile(const QString &path, const QString &target)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const QString why = QString::fromLocal8Bit(strerror(errno));
-        if (fd >= 0)
-            ::close(fd);
-        throw AppError(DataMessages::cannotWrite(target, why));
-    }
-    ::close(fd);
-}
 
 } // namespace
 
@@ -407,27 +483,14 @@ TableFileContent readTableFile(const QString &path)
 
 void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    temp.setAutoRemove(false);
-    if (!temp.open())
-        throw AppError(DataMessages::cannotWrite(path, temp.errorString()));
-    const QString tempPath = temp.fileName();
-    temp.close();
+    const QString target = resolveWriteTarget(path);
+    const bool existed = QFileInfo::exists(target);
+    const QString tempPath = createTemporaryBeside(target, path, existed);
     try {
-        Writer(path, tempPath).write(definition, records);
-        // Keep the permissions a teacher gave the old file; a new file gets the usual ones.
-        QFile::setPermissions(tempPath, target.exists() ? QFile::permissions(path)
-                                                        : QFile::ReadOwner | QFile::WriteOwner |
-                                                              QFile::ReadGroup | QFile::ReadOther);
-        flushFile(tempPath, path);
-        if (::rename(QFile::encodeName(tempPath).constData(),
-                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-            throw AppError(DataMessages::cannotWrite(path, QString::fromLocal8Bit(strerror(errno))));
+        Writer(path, tempPath, existed).write(definition, records);
     } catch (...) {
         QFile::remove(tempPath);
         throw;
     }
-    syncFolder(target.absolutePath());
+    replaceWithTemporary(tempPath, target, path, existed);
 }

@@ -40,9 +40,20 @@ using Record = std::vector<FieldValue>;
 // Orders values of one field: empty first, then numbers, booleans (false first) or texts (by code point).
 int compareFieldValues(const FieldValue &a, const FieldValue &b);
 
+// A value as text: numbers without a fraction as whole numbers, booleans as True / False, empty as "".
+QString fieldValueText(const FieldValue &value);
+
+// The key fields of a record with their values, for messages: "TestoID = 3, KlausimoID = (tuščias)".
+QString describeKey(const TableDef &def, const Record &record);
+
+// Limits of a definition: SQLite's default column limit, and a text field size that still means "one line".
+inline constexpr int MaxFieldCount = 2000;
+inline constexpr int MaxTextSize = 65535;
+
 QString fieldTypeName(FieldType type);
 bool fieldTypeFromName(const QString &name, FieldType *type);
 
-// Checks a definition: at least one field, unique non-empty names (ignoring case), sizes for texts,
-// a key of existing fields without repeats. Returns an empty text when sound, else what is wrong.
+// Checks a definition: at least one and at most MaxFieldCount fields, unique non-empty names (ignoring
+// case) without control characters and in Windows-1257, sizes for texts, a key of existing fields without
+// repeats. Returns an empty text when sound, else what is wrong.
 QString definitionProblem(const TableDef &def);

@@ -172,7 +172,7 @@ bool MovableForm::prepare(int id)
     m_measure = std::make_unique<FontMeasure>(ExerciseFont);
 
     setWindowTitle(Table1.asText(QStringLiteral("Uzduotis")));
-    const QSize outer(Table1.asInteger(QStringLiteral("Ilgis")), Table1.asInteger(QStringLiteral("Aukstis")));
+    const QSize outer(storedPixels(Table1, QStringLiteral("Ilgis")), storedPixels(Table1, QStringLiteral("Aukstis")));
     const QSize client = clientSizeFor(outer).expandedTo(QSize(0, 0));
     setFixedSize(client);
     Image1->setGeometry(rect());
@@ -181,7 +181,7 @@ bool MovableForm::prepare(int id)
     for (TJetButton *b : {BitBtn1, BitBtn2})
         b->move(outer.width() - b->width() - 10, outer.height() - b->height() - 28);
 
-    m_geometry = {client.width(), client.height(), Table1.asInteger(QStringLiteral("LangIlgis")),
+    m_geometry = {client.width(), client.height(), storedPixels(Table1, QStringLiteral("LangIlgis")),
                   m_measure->height({})};
     if (m_geometry.rowsPerPage() <= 0)
         return false; // too low for one row: nothing is shown, nothing is counted

@@ -134,8 +134,8 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
 
     // The stored outer size; one too small for the heading, a line of text and the buttons gets the
     // form's own size, so the finish button can always be reached.
-    const QSize stored(Table1.asInteger(QStringLiteral("Lango ilgis")),
-                       Table1.asInteger(QStringLiteral("Lango aukstis")));
+    const QSize stored(storedPixels(Table1, QStringLiteral("Lango ilgis")),
+                       storedPixels(Table1, QStringLiteral("Lango aukstis")));
     const QSize client = clientSizeFor(stored);
     const int headingHeight = Label1->sizeHint().height();
     const int buttonTop = stored.height() - BitBtn1->height() - 30;

@@ -67,8 +67,8 @@ bool TPaprTestForma::prepare(int id)
     setPalette(p);
 
     // A stored size too small to reach the button (a new exercise has none) opens at the design size.
-    const QSize outer(TestLangTable.asInteger(QStringLiteral("LangIlg")),
-                      TestLangTable.asInteger(QStringLiteral("LangAukst")));
+    const QSize outer(storedPixels(TestLangTable, QStringLiteral("LangIlg")),
+                      storedPixels(TestLangTable, QStringLiteral("LangAukst")));
     const bool usable = outer.width() - BitBtn1->width() - 15 >= 0 &&
                         outer.height() - BitBtn1->height() - 30 >= 0 && clientSizeFor(outer).width() > 0 &&
                         clientSizeFor(outer).height() > 0;
@@ -86,9 +86,9 @@ bool TPaprTestForma::prepare(int id)
         auto *box = new QFrame(this);
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         setWindowColour(box, PaleGreen);
-        box->setGeometry(KlausTable.asInteger(QStringLiteral("X")), KlausTable.asInteger(QStringLiteral("Y")),
-                         KlausTable.asInteger(QStringLiteral("Ilgis")),
-                         KlausTable.asInteger(QStringLiteral("Aukstis")));
+        box->setGeometry(storedPixels(KlausTable, QStringLiteral("X")), storedPixels(KlausTable, QStringLiteral("Y")),
+                         storedPixels(KlausTable, QStringLiteral("Ilgis")),
+                         storedPixels(KlausTable, QStringLiteral("Aukstis")));
         auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);
         question->move(5, 5);
         question->adjustSize();
@@ -99,8 +99,8 @@ bool TPaprTestForma::prepare(int id)
                 control = new QRadioButton(AtsakTable.asText(QStringLiteral("Atsakymas")), box);
             else
                 control = new QCheckBox(AtsakTable.asText(QStringLiteral("Atsakymas")), box);
-            const int x = AtsakTable.asInteger(QStringLiteral("X"));
-            control->setGeometry(x, AtsakTable.asInteger(QStringLiteral("Y")), box->width() - x - 2,
+            const int x = storedPixels(AtsakTable, QStringLiteral("X"));
+            control->setGeometry(x, storedPixels(AtsakTable, QStringLiteral("Y")), box->width() - x - 2,
                                  control->sizeHint().height());
             (radio ? m_radioButtons : m_checkBoxes)
                 .push_back({control, AtsakTable.asBool(QStringLiteral("Teisingas"))});

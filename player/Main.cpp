@@ -2,6 +2,7 @@
 
 #include "Apiedlg.h"
 #include "AppError.h"
+#include "DataMessages.h"
 #include "FontChooser.h"
 #include "Grading.h"
 #include "Help.h"
@@ -18,6 +19,7 @@
 #include "Settings.h"
 #include "Store.h"
 #include "Teorform.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -123,6 +126,8 @@ TPagrindineForma::TPagrindineForma(QWidget *parent)
 
     FormCreate();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centreOnScreen(this);
 }
 
 TPagrindineForma::~TPagrindineForma()
@@ -242,6 +247,12 @@ bool TPagrindineForma::BuildMenu()
 
     bool complete = runReported(this, [&] {
         for (int n = 0; n < lines.size(); ++n) {
+            if (lines[n].size() > MaxMenuLineLength)
+                throw AppError(DataMessages::menuLineTooLong(n + 1, int(lines[n].size()), MaxMenuLineLength));
+            // Every node takes a 16-bit command identifier; past the last one they would repeat, and an
+            // element would run another element's exercises.
+            if (m_nextCommandId == 0)
+                throw AppError(PlayerTexts::tooManyMenuNodes(std::numeric_limits<quint16>::max()));
             const NodeLine line = ParseNodeLine(lines[n]);
             auto node = std::make_unique<MenuNode>();
             node->commandId = m_nextCommandId++;
@@ -287,8 +298,8 @@ void TPagrindineForma::ApplyAppearance()
         QFont font = m_statusLabel->font();
         font.setFamily(localFontFamily(settings.readString(
             SettingsKeys::StatusBarSection, SettingsKeys::FontName, SettingsKeys::StatusBarFontDefault)));
-        const int size = settings.readInteger(SettingsKeys::StatusBarSection, SettingsKeys::FontSize,
-                                              SettingsKeys::StatusBarSizeDefault);
+        const int size = saneFontSize(settings.readInteger(
+            SettingsKeys::StatusBarSection, SettingsKeys::FontSize, SettingsKeys::StatusBarSizeDefault));
         if (size > 0)
             font.setPointSize(size);
         m_statusLabel->setFont(font);

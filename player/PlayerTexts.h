@@ -21,6 +21,10 @@ inline QString tooManyMenuElements(int capacity)
     return QStringLiteral("Meniu faile per daug susietų elementų: telpa tik %1. Meniu sudarytas ne visas.")
         .arg(capacity);
 }
+inline QString tooManyMenuNodes(int capacity)
+{
+    return QStringLiteral("Meniu faile per daug eilučių: telpa tik %1. Meniu sudarytas ne visas.").arg(capacity);
+}
 inline QString brokenNesting(int line)
 {
     return QStringLiteral("Meniu failo %1 eilutė įtraukta per giliai: nėra punkto, kuriam ji priklausytų. "

@@ -6,6 +6,7 @@
 #include "Konstant.h"
 #include "Messages.h"
 #include "PlayerTexts.h"
+#include "WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -109,6 +110,8 @@ TProgNustForm::TProgNustForm(QWidget *parent) : QDialog(parent), m_backgroundGro
     layout->addLayout(buttons);
 
     FormCreate();
+    adjustSize();
+    centreOnScreen(this);
 }
 
 void TProgNustForm::FormCreate()

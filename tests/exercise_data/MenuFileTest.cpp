@@ -66,6 +66,7 @@ TEST(MenuFile, AuthoringLoaderPlacesLinesByIndentation)
         {{"\tA", "B"}, {1, 1}, 0},                  // empty tree, depth 1 is top level
         {{"\t\tA"}, {}, 1},                         // empty tree, depth 2 refused
         {{"A", "\tB", "\t\tC", "\tD", "E"}, {1, 2, 3, 2, 1}, 0},
+        {{"A", "\t" + QString(MaxMenuLineLength, 'x'), "B"}, {1}, 2}, // too long: refused, A kept
     };
     for (const Case &c : cases) {
         const MenuTreeLoad load = loadMenuTree(c.lines);
@@ -95,6 +96,7 @@ TEST_F(MenuFileWriteTest, RefusesTreesItCannotWriteFaithfullyAndLeavesTheFile)
     writeBytes(path("meniu.mnu"), "Senas\r\n");
     const std::vector<std::vector<MenuTreeItem>> bad = {
         {{2, "A"}}, {{1, "A"}, {3, "B"}}, {{1, ""}}, {{1, "A\r\nB"}}, {{1, QStringLiteral("中文")}},
+        {{1, QString(MaxMenuLineLength + 1, 'x')}},
     };
     for (const auto &items : bad) {
         EXPECT_THROW(writeMenuFile(path("meniu.mnu"), items), AppError);
@@ -106,6 +108,9 @@ TEST_F(MenuFileWriteTest, ReaderSkipsEmptyLinesAndReportsAMissingFile)
 {
     writeBytes(path("meniu.mnu"), "A\r\n\r\n\tB[00001]\n");
     EXPECT_EQ(readMenuFileLines(path("meniu.mnu")), (QStringList{"A", "\tB[00001]"}));
+    // A lone CR ends a line as well: the file is not one long menu-bar command.
+    writeBytes(path("meniu.mnu"), "A\r\tB[00001]\r\tC[00002]\r");
+    EXPECT_EQ(readMenuFileLines(path("meniu.mnu")), (QStringList{"A", "\tB[00001]", "\tC[00002]"}));
     EXPECT_APP_ERROR(readMenuFileLines(path("nera.mnu")), "nera.mnu");
 }
 
@@ -145,4 +150,14 @@ TEST(ExerciseList, FormattingAndJoining)
     EXPECT_EQ(memo,
               QStringLiteral("00001          Paprastas pratimas\r\n00002          Teorijos langas\r\n"));
     EXPECT_EQ(listLines(memo + "\r\n").size(), 2);
+    EXPECT_EQ(listLines("00001          Teorijos langas\r00002          Teorijos langas").size(), 2);
+}
+
+TEST(MenuFile, FileLinesEndAtCrLfLfOrALoneCr)
+{
+    EXPECT_EQ(splitFileLines("a\r\nb\nc\rd"), (QList<QByteArray>{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitFileLines("a\r\n\r\n"), (QList<QByteArray>{"a", ""}));
+    EXPECT_TRUE(hasLoneCarriageReturn("a\rb"));
+    EXPECT_TRUE(hasLoneCarriageReturn("a\r"));
+    EXPECT_FALSE(hasLoneCarriageReturn("a\r\nb\n"));
 }

@@ -81,6 +81,8 @@ TEST_F(SettingsTest, FirstSaveCreatesTheFileAndUnencodableValueIsRefused)
 {
     Settings s(ini());
     EXPECT_APP_ERROR(s.writeString("Teorijos langas", "SriftName", QStringLiteral("字体")), "字");
+    EXPECT_APP_ERROR(s.writeString("Teorijos langas", "SriftName", QStringLiteral("字体")), "„SriftName“");
+    EXPECT_APP_ERROR(s.writeString("Teorijos langas", "SriftName", QStringLiteral("字体")), "TILVORA.INI");
     s.writeInteger("Paprastas testas", "SriftSize", 10);
     s.save();
     EXPECT_EQ(readBytes(ini()), QByteArray("[Paprastas testas]\r\nSriftSize=10\r\n"));
@@ -91,4 +93,27 @@ TEST_F(SettingsTest, SaveIntoAMissingFolderFailsWithTheFileNamed)
     Settings s(path("nera/TILVORA.INI"));
     s.writeString("A", "B", "C");
     EXPECT_APP_ERROR(s.save(), "TILVORA.INI");
+}
+
+TEST_F(SettingsTest, ValueWrittenBackUnchangedKeepsBytesWindows1257LeavesUndefined)
+{
+    // 0xA1 and 0xA5 have no character in Windows-1257; a teacher's file may hold them all the same.
+    const QByteArray file = "[Teorijos langas]\r\nSriftName=Arial\xa1\xa5\r\nSriftSize=12\r\n";
+    writeBytes(ini(), file);
+    Settings s(ini());
+    s.writeString("Teorijos langas", "SriftName", s.readString("Teorijos langas", "SriftName", ""));
+    s.writeString("Teorijos langas", "SriftSize", "14");
+    s.save();
+    EXPECT_EQ(readBytes(ini()), QByteArray("[Teorijos langas]\r\nSriftName=Arial\xa1\xa5\r\nSriftSize=14\r\n"));
+}
+
+TEST_F(SettingsTest, FontSizesAreKeptToASaneRange)
+{
+    writeBytes(ini(), "[Teorijos langas]\r\nSriftSize=2147483647\r\n[Paprastas testas]\r\nSriftSize=-5\r\n"
+                      "[Pabraukiami zodziai]\r\nSriftSize=0x7fffffff\r\n");
+    const Settings s(ini());
+    EXPECT_EQ(readFontSettings(s, FontKind::Theory).size, MaxFontSize);
+    EXPECT_EQ(readFontSettings(s, FontKind::Underline).size, MaxFontSize);
+    EXPECT_LE(readFontSettings(s, FontKind::Simple).size, 0); // keeps the window's default size
+    EXPECT_EQ(readFontSettings(s, FontKind::Movable).size, 14);
 }

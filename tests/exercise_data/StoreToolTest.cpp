@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QProcess>
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,6 +21,15 @@ ToolRun tool(const QStringList &args)
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A definition of n number fields keyed on the first.
+QString manyColumns(int n)
+{
+    QStringList fields;
+    for (int i = 0; i < n; ++i)
+        fields << QStringLiteral(R"({"name": "F%1", "type": "number"})").arg(i);
+    return QStringLiteral(R"({"fields": [%1], "key": ["F0"], "records": []})").arg(fields.join(','));
 }
 
 const QStringList tableNames = {"Meniu", "Teorija", "TestPabr", "Nesioj", "TestLang", "PaprTest", "PaprAtsa"};
@@ -83,6 +93,22 @@ TEST_F(StoreToolTest, BadInputGetsAMessageAndTouchesNoFile)
         {head + R"([{"Id": 1}, {"Id": 1}]})", "jau yra"},
         {R"({"fields": [{"name": "Id", "type": "date"}], "key": ["Id"], "records": []})", "tipas"},
         {R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Nr"], "records": []})", "Nr"},
+        // A misspelled or mistyped member never empties the table.
+        {R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Id"], "Records": [{"Id": 1}]})",
+         "nežinomas narys „Records“"},
+        {R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Id"], "records": {"Id": 1}})",
+         "„records“ turi būti masyvas"},
+        {R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Id"]})", "nėra nario „records“"},
+        {head + R"([{"Id": 1, "T": "a", "t": "b"}]})", "laukas „T“ nurodytas du kartus"},
+        {head + R"([{"Id": 1, "T": "a", "T": "b"}]})", "narys „T“ pasikartoja"},
+        {head + R"([{"Id": 1}, {}, {}]})", "Id = (tuščias)"},
+        // Field names SQLite or the store could not keep.
+        {R"({"fields": [{"name": "I\u0000d", "type": "number"}], "key": ["I\u0000d"], "records": []})",
+         "valdymo ženklas"},
+        {R"({"fields": [{"name": "I\nd", "type": "number"}], "key": ["I\nd"], "records": []})",
+         "valdymo ženklas"},
+        {R"({"fields": [{"name": "漢", "type": "number"}], "key": ["漢"], "records": []})", "Windows-1257"},
+        {manyColumns(2001), "per daug laukų"},
     };
     for (const Case &c : cases) {
         writeBytes(path("bad.json"), c.json.toUtf8());
@@ -138,4 +164,58 @@ TEST_F(StoreToolTest, CheckOfASoundInstallationIsClean)
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.out.startsWith("Data/TestLang.cds: Nerandu lentelės failo"))
         << broken.out.toStdString();
+}
+
+TEST_F(StoreToolTest, LoadTakesAFieldNamedInAnotherLetterCase)
+{
+    writeBytes(path("t.json"), R"({"fields": [{"name": "Id", "type": "number"},
+        {"name": "Hint", "type": "text", "size": 20}], "key": ["Id"], "records": [{"id": 1, "hint": "Labas"}]})");
+    const ToolRun r = tool({"load", path("t.json"), path("t.cds")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    Table t("t");
+    t.load(path("t.cds"));
+    ASSERT_TRUE(t.findKey({1}));
+    EXPECT_EQ(t.asText("Hint"), "Labas");
+}
+
+TEST_F(StoreToolTest, WritersRefuseSpecialFilesAndTheirOwnInputAndFollowLinks)
+{
+    writeBytes(path("t.json"), R"({"fields": [{"name": "Id", "type": "number"}], "key": ["Id"],
+        "records": [{"Id": 1}]})");
+    writeBytes(path("tree.txt"), "Kursas\n\tA[00001]\n");
+    writeBytes(path("help.txt"), "Pagalba\n");
+    QDir().mkpath(path("aplankas"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("vamzdis")).constData(), 0644), 0);
+    const QStringList commands[] = {{"load", path("t.json")}, {"menu", path("tree.txt")},
+                                    {"text", path("help.txt")}};
+    for (const QStringList &command : commands) {
+        for (const QString &special : {path("aplankas"), path("vamzdis")}) {
+            const ToolRun r = tool(command + QStringList{special});
+            EXPECT_EQ(r.exitCode, 1) << command[0].toStdString();
+            EXPECT_TRUE(r.err.contains("nėra paprastas failas")) << r.err.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(path("aplankas")).isDir());
+        const ToolRun same = tool(command + QStringList{command[1]});
+        EXPECT_EQ(same.exitCode, 1) << command[0].toStdString();
+        EXPECT_TRUE(same.err.contains("ir skaitomas, ir rašomas")) << same.err.toStdString();
+
+        // A link: the file it names is replaced, the link stays.
+        const QString target = path("tikras-" + command[0]), link = path("nuoroda-" + command[0]);
+        writeBytes(target, "senas");
+        ASSERT_TRUE(QFile::link(target, link));
+        const ToolRun linked = tool(command + QStringList{link});
+        EXPECT_EQ(linked.exitCode, 0) << linked.err.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_NE(readBytes(target), "senas");
+        EXPECT_EQ(readBytes(target), readBytes(link));
+    }
+}
+
+TEST_F(StoreToolTest, MenuOutlineErrorsNameTheOutlinesOwnLines)
+{
+    writeBytes(path("tree.txt"), "Kursas\n\n\tA[00001]\n\n\n\t\t\t\tGilus[00002]\n");
+    const ToolRun r = tool({"menu", path("tree.txt"), path("meniu.mnu")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(path("tree.txt") + ":6: Meniu failo 6 eilutė")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("meniu.mnu")));
 }

@@ -135,7 +135,7 @@ TEST_F(TableFileTest, ValuesOfTheWrongTypeOrRepeatedKeysAreDamage)
     sql(path("b.cds"), "UPDATE records SET Id = 1 WHERE Id = 3;");
     Table back("back");
     EXPECT_APP_ERROR(back.load(path("a.cds")), "„Id“");
-    EXPECT_APP_ERROR(back.load(path("b.cds")), "raktas pasikartoja");
+    EXPECT_APP_ERROR(back.load(path("b.cds")), "3 įrašo raktas Id = 1 pasikartoja");
 }
 
 TEST_F(TableFileTest, RecordsOutOfOrderInTheFileAreSortedOnLoad)
@@ -188,6 +188,8 @@ TEST_F(TableFileTest, FailedWriteLeavesTheOldFileWholeAndNoScraps)
     } catch (const AppError &e) {
         failed = true;
         EXPECT_TRUE(e.message().contains("Meniu.cds")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(". Ankstesnis failas liko nepakeistas.")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("..")) << e.message().toStdString();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

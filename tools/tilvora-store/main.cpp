@@ -6,6 +6,7 @@
 //   tilvora-store text FILE.txt FILE        writes a UTF-8 text file as Windows-1257 with CR LF (help files)
 
 #include "AppError.h"
+#include "DataMessages.h"
 #include "Encoding.h"
 #include "InstallationCheck.h"
 #include "Konstant.h"
@@ -16,6 +17,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+
+namespace StoreToolTexts {
+inline QString outlineLine(const QString &path, int line, const QString &what)
+{
+    return QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what);
+}
+} // namespace StoreToolTexts
 
 namespace {
 
@@ -40,44 +48,55 @@ int dump(const QString &path)
     return 0;
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw AppError(DataMessages::cannotOpen(path));
+    return in.readAll();
+}
+
+// A writer must not replace the file it reads from.
+void requireOtherFile(const QString &input, const QString &output)
+{
+    if (sameExistingFile(input, output))
+        throw AppError(DataMessages::sameFileAsInput(output));
+}
+
 int load(const QString &jsonPath, const QString &tablePath)
 {
-    QFile in(jsonPath);
-    if (!in.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Negaliu atidaryti failo „%1“.").arg(jsonPath));
+    requireOtherFile(jsonPath, tablePath);
     Table table(tablePath);
-    tableFromJson(in.readAll(), table);
+    tableFromJson(readBytes(jsonPath), table);
     table.save(tablePath);
     return 0;
 }
 
-QString readUtf8(const QString &path)
-{
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Negaliu atidaryti failo „%1“.").arg(path));
-    return QString::fromUtf8(in.readAll());
-}
-
 int menu(const QString &treePath, const QString &menuPath)
 {
+    requireOtherFile(treePath, menuPath);
+    // Blank lines of the outline are skipped, but messages name the outline's own line numbers.
     QStringList lines;
-    for (QString line : readUtf8(treePath).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!line.trimmed().isEmpty())
+    QList<int> numbers;
+    const QList<QByteArray> raws = splitFileLines(readBytes(treePath));
+    for (int n = 0; n < raws.size(); ++n) {
+        const QString line = QString::fromUtf8(raws[n]);
+        if (!line.trimmed().isEmpty()) {
             lines << line;
+            numbers << n + 1;
+        }
     }
-    const MenuTreeLoad tree = loadMenuTree(lines);
+    const MenuTreeLoad tree = loadMenuTree(lines, numbers);
     if (!tree.error.isEmpty())
-        throw AppError(tree.error);
+        throw AppError(StoreToolTexts::outlineLine(treePath, tree.errorLine, tree.error));
     writeMenuFile(menuPath, tree.items);
     return 0;
 }
 
 int text(const QString &textPath, const QString &outPath)
 {
-    QString content = readUtf8(textPath);
+    requireOtherFile(textPath, outPath);
+    QString content = QString::fromUtf8(readBytes(textPath));
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     content.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     writeFileAtomically(outPath, encodeWindows1257(content));

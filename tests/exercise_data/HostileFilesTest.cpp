@@ -1,0 +1,145 @@
+// Store files changed by other tools, damaged or made to mislead: each is refused with a message that
+// names the file and what is wrong, or read right; never read silently wrong.
+#include "AppError.h"
+#include "InstallationCheck.h"
+#include "Konstant.h"
+#include "Store.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+void sql(const QString &file, const char *statement)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    char *err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class HostileFilesTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallDir = dir();
+        BuildPaths();
+        QDir().mkpath(path("Data"));
+        Table menu("Meniu");
+        openEmptyStoreTable(menu, StoreTable::Menu);
+        for (int i = 1; i <= 3; ++i) {
+            appendMenuRecord(menu);
+            menu.edit();
+            menu.setText("Hint", QStringLiteral("Užuomina %1").arg(i));
+            menu.post();
+        }
+        saveStoreTable(menu, StoreTable::Menu);
+        Table movable("Nesioj");
+        openEmptyStoreTable(movable, StoreTable::Movable);
+        for (int i = 1; i <= 3; ++i) {
+            appendExerciseRecord(movable);
+            movable.edit();
+            movable.setInteger("Tipas", 2);
+            movable.post();
+        }
+        saveStoreTable(movable, StoreTable::Movable);
+    }
+    QString menuFile() const { return path("Data/Meniu.cds"); }
+    QString movableFile() const { return path("Data/Nesioj.cds"); }
+};
+
+TEST_F(HostileFilesTest, DamageIsRefusedNamingTheFileAndWhatIsWrong)
+{
+    struct Case
+    {
+        const char *what;
+        bool movable;
+        const char *statement;
+        QStringList fragments;
+    } cases[] = {
+        // SQLite would read a missing double-quoted column as its own name.
+        {"dropped text column", false, "ALTER TABLE records DROP COLUMN Hint;", {"„Hint“", "stulpelio"}},
+        {"dropped memo column", false, "ALTER TABLE records DROP COLUMN Komandos;", {"„Komandos“"}},
+        {"menu keyed on Hint", false,
+         "UPDATE fields SET key_position = NULL; UPDATE fields SET key_position = 1 WHERE name = 'Hint';",
+         {"raktas (Hint)", "turi būti (Id)"}},
+        {"movable keyed on Tipas, Id", true,
+         "UPDATE fields SET key_position = 1 WHERE name = 'Tipas';"
+         "UPDATE fields SET key_position = 2 WHERE name = 'Id';",
+         {"raktas (Tipas, Id)"}},
+        {"invalid UTF-8", false, "UPDATE records SET Hint = CAST(x'C328' AS TEXT) WHERE Id = 2;",
+         {"2 įrašo laukas „Hint“", "ne UTF-8"}},
+        {"fractional Id", false, "UPDATE records SET Id = 2.5 WHERE Id = 2;",
+         {"laukas „Id“", "2.5", "nėra sveikasis"}},
+        {"repeated key", false, "UPDATE records SET Id = 1 WHERE Id = 3;",
+         {"3 įrašo raktas Id = 1 pasikartoja"}},
+        {"repeated empty key", false, "UPDATE records SET Id = NULL WHERE Id > 1;",
+         {"raktas Id = (tuščias) pasikartoja"}},
+        {"text in a boolean", false, "UPDATE records SET Matomas = 'taip' WHERE Id = 1;",
+         {"1 įrašo laukas „Matomas“", "boolean"}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        const QString file = c.movable ? movableFile() : menuFile();
+        sql(file, c.statement);
+        Table t("t");
+        try {
+            loadStoreTable(t, c.movable ? StoreTable::Movable : StoreTable::Menu);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const AppError &e) {
+            EXPECT_TRUE(e.message().contains(file)) << c.what << ": " << e.message().toStdString();
+            for (const QString &f : c.fragments)
+                EXPECT_TRUE(e.message().contains(f)) << c.what << ": " << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains("..")) << e.message().toStdString();
+        }
+        EXPECT_FALSE(t.isOpen()) << c.what;
+        // The installation check reports the same file.
+        const QStringList problems = checkInstallation(dir());
+        EXPECT_TRUE(problems.join('\n').contains(c.movable ? "Nesioj.cds" : "Meniu.cds")) << c.what;
+    }
+}
+
+TEST_F(HostileFilesTest, WalModeFileIsReadWithoutWritingBesideIt)
+{
+    sql(menuFile(), "PRAGMA journal_mode=WAL; UPDATE records SET Hint = 'Nauja' WHERE Id = 2;");
+    QFile::remove(menuFile() + "-wal");
+    QFile::remove(menuFile() + "-shm");
+    const QStringList before = entries(path("Data"));
+    Table t("t");
+    loadStoreTable(t, StoreTable::Menu);
+    ASSERT_TRUE(t.findKey({2}));
+    EXPECT_EQ(t.asText("Hint"), "Nauja");
+    EXPECT_EQ(entries(path("Data")), before);
+
+    // Changes still waiting in a log beside it cannot be read without writing: say so.
+    writeBytes(menuFile() + "-wal", QByteArray(4096, 'x'));
+    Table again("t");
+    EXPECT_APP_ERROR(loadStoreTable(again, StoreTable::Menu), "WAL");
+    EXPECT_APP_ERROR(loadStoreTable(again, StoreTable::Menu), "Meniu.cds-wal");
+}
+
+TEST_F(HostileFilesTest, CheckListsValuesTheDataModelForbids)
+{
+    sql(menuFile(), "UPDATE records SET Hint = printf('%.300c', 'a') WHERE Id = 1;"
+                    "UPDATE records SET Hint = '漢字' WHERE Id = 2;");
+    sql(movableFile(), "UPDATE records SET LangIlgis = 120.5 WHERE Id = 3;");
+    Table t("t");
+    loadStoreTable(t, StoreTable::Menu); // they load: nothing is misread
+    const QString problems = checkInstallation(dir()).join('\n');
+    for (const char *fragment :
+         {"Data/Meniu.cds: 1 įrašas (Id = 1), laukas „Hint“: tekstas per ilgas: 300 ženklų, telpa 255.",
+          "Data/Meniu.cds: 2 įrašas (Id = 2), laukas „Hint“: ženklo „漢“ (U+6f22)",
+          "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis."})
+        EXPECT_TRUE(problems.contains(QString::fromUtf8(fragment))) << problems.toStdString();
+}

@@ -1,0 +1,91 @@
+#include "AppError.h"
+#include "Konstant.h"
+#include "MenuFile.h"
+#include "Settings.h"
+#include "Store.h"
+#include "Table.h"
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+QStringList entries(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class SafeWriteTest : public TempDirTest
+{
+protected:
+    // The three writers of the programs, each writing its file in the folder.
+    void writeAll()
+    {
+        Table menu("Meniu");
+        openEmptyStoreTable(menu, StoreTable::Menu);
+        appendMenuRecord(menu);
+        menu.save(path("Meniu.cds"));
+        Settings settings(path("TILVORA.INI"));
+        settings.writeInteger("Fonas", "Nr", 2);
+        settings.save();
+        writeMenuFile(path("meniu.mnu"), {{1, "Kursas"}, {2, "A[00001]"}});
+    }
+};
+
+TEST_F(SafeWriteTest, NextWriteRemovesTemporariesOfInterruptedWritesOnly)
+{
+    const QStringList stale = {".Meniu.cds.Ab12Cd", ".TILVORA.INI.x9Y8z7", ".meniu.mnu.000000"};
+    const QStringList foreign = {"Meniu.cds.backup", ".Meniu.cds.toolong7", ".Kitas.cds.Ab12Cd",
+                                 "TILVORA.INI.old"};
+    for (const QString &name : stale + foreign)
+        writeBytes(path(name), "x");
+    writeAll();
+    QStringList expected = foreign + QStringList{"Meniu.cds", "TILVORA.INI", "meniu.mnu"};
+    expected.sort();
+    EXPECT_EQ(entries(dir()), expected);
+}
+
+TEST_F(SafeWriteTest, LinksAreFollowedAndSpecialFilesRefused)
+{
+    QDir().mkpath(path("tikri"));
+    for (const QString name : {"Meniu.cds", "TILVORA.INI", "meniu.mnu"}) {
+        writeBytes(path("tikri/" + name), "senas");
+        ASSERT_TRUE(QFile::link(path("tikri/" + name), path(name)));
+    }
+    writeAll();
+    for (const QString name : {"Meniu.cds", "TILVORA.INI", "meniu.mnu"}) {
+        EXPECT_TRUE(QFileInfo(path(name)).isSymLink()) << name.toStdString();
+        EXPECT_NE(readBytes(path("tikri/" + name)), "senas") << name.toStdString();
+    }
+    EXPECT_EQ(entries(path("tikri")), (QStringList{"Meniu.cds", "TILVORA.INI", "meniu.mnu"}));
+
+    QDir().mkpath(path("aplankas"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("vamzdis")).constData(), 0644), 0);
+    for (const QString &special : {path("aplankas"), path("vamzdis")}) {
+        EXPECT_APP_ERROR(writeFileAtomically(special, "x"), "nėra paprastas failas");
+        EXPECT_APP_ERROR(writeMenuFile(special, {{1, "A"}}), "nėra paprastas failas");
+        Table t("t");
+        openEmptyStoreTable(t, StoreTable::Menu);
+        EXPECT_APP_ERROR(t.save(special), "nėra paprastas failas");
+    }
+    EXPECT_TRUE(QFileInfo(path("aplankas")).isDir());
+    EXPECT_FALSE(QFileInfo(path("vamzdis")).isFile());
+}
+
+TEST_F(SafeWriteTest, FailureMessageSaysWhetherAnOldFileWasKept)
+{
+    // No folder: nothing existed, so nothing "was left unchanged".
+    try {
+        writeFileAtomically(path("Nera/TILVORA.INI"), "x");
+        ADD_FAILURE() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_TRUE(e.message().startsWith("Nepavyko įrašyti failo „" + path("Nera/TILVORA.INI") +
+                                           "“: nėra tokio aplanko (No such file or directory)."))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("Ankstesnis")) << e.message().toStdString();
+    }
+}
