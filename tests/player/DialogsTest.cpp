@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 class DialogsTest : public QObject
 {
@@ -25,6 +26,7 @@ private slots:
     void cancelWritesNothing();
     void unknownBackgroundNameIsKept();
     void sizeThatIsNotANumberIsReported();
+    void settingsWithUndefinedBytesSaveAndTheDialogIsCentred();
 
     void aboutPictureChoice();
     void aboutClosesWithEscOnly();
@@ -203,6 +205,22 @@ void DialogsTest::sizeThatIsNotANumberIsReported()
     QVERIFY(!asked);
     QCOMPARE(inst.messageTexts(), QStringList{"„didelis“ nėra sveikasis skaičius."});
     QCOMPARE(dialog.row(0).size->text(), QStringLiteral("didelis"));
+}
+
+void DialogsTest::settingsWithUndefinedBytesSaveAndTheDialogIsCentred()
+{
+    // 0xA1 and 0xA5 have no character in Windows-1257; the values holding them are written back as they
+    // were, and "Gerai" saves.
+    PlayerInstallation inst;
+    writeFile(SettingsFile, "[Teorijos langas]\r\nSriftName=Ar\xa1ial\r\n[Fonas]\r\nFono failas=Fonas2\xa5\r\n");
+    TProgNustForm dialog;
+    const QRect area = dialog.screen()->availableGeometry();
+    QVERIFY((dialog.geometry().center() - area.center()).manhattanLength() <= 2);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(inst.messageTexts(), QStringList());
+    const QByteArray saved = fileBytes(SettingsFile);
+    QVERIFY2(saved.startsWith("[Teorijos langas]\r\nSriftName=Ar\xa1ial\r\nSriftSize=10\r\n"), saved.constData());
+    QVERIFY(saved.contains("Fono failas=Fonas2\xa5\r\n"));
 }
 
 // ---- About --------------------------------------------------------------------------------------

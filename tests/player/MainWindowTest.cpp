@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -39,6 +40,8 @@ private slots:
     void entry3001IsRefusedAndTheRestOfTheStartSkipped();
     void brokenNestingStopsTheMenu_data();
     void brokenNestingStopsTheMenu();
+    void everyElementKeepsItsOwnCommandBeyond65535Nodes();
+    void windowIsCentredOnTheScreen();
     void missingMenuFileKeepsTheWindowWithoutMenus();
     void missingTableFileSkipsMenuAndBackground();
     void backgroundAndStatusFontComeFromTheSettingsFile();
@@ -147,6 +150,9 @@ void MainWindowTest::brokenNestingStopsTheMenu_data()
     QTest::addColumn<int>("line");
     QTest::newRow("first line indented") << "\tA[00001]\r\nB[00002]\r\n" << QStringList() << 1;
     QTest::newRow("two levels deeper") << "A\r\n\t\tB[00001]\r\nC[00002]\r\n" << QStringList{"A"} << 2;
+    // A line of a megabyte is no menu caption: refused before it reaches a menu.
+    QTest::newRow("line too long") << "A[00001]\r\n" + QString(1 << 20, 'x') + "[00002]\r\nC[00002]\r\n"
+                                   << QStringList{"A"} << 2;
 }
 
 void MainWindowTest::brokenNestingStopsTheMenu()
@@ -161,6 +167,33 @@ void MainWindowTest::brokenNestingStopsTheMenu()
     QFETCH(int, line);
     QVERIFY2(inst.messages[0].text.contains(QString::number(line)), qPrintable(inst.messages[0].text));
     QVERIFY(w.backgroundPicture().isNull());
+}
+
+void MainWindowTest::everyElementKeepsItsOwnCommandBeyond65535Nodes()
+{
+    // Command identifiers are 16 bits: a node past the 65535th would share one with an earlier node, and
+    // choosing it would run that node's exercises.
+    PlayerInstallation inst;
+    QString menu = "Kursas\r\n\tA[00001]\r\n";
+    for (int i = 0; i < 65535; ++i)
+        menu += "\tX\r\n";
+    menu += "\tB[00002]\r\n";
+    inst.setMenuFile(menu);
+    TPagrindineForma w;
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY2(inst.messages[0].text.contains("65535"), qPrintable(inst.messages[0].text));
+    QCOMPARE(w.commandCount(), 1);
+    QCOMPARE(w.RunMenuCommand(w.commandEntry(1).commandId), 1);
+}
+
+void MainWindowTest::windowIsCentredOnTheScreen()
+{
+    PlayerInstallation inst;
+    inst.setMenuFile("A[00001]\r\n");
+    TPagrindineForma w;
+    const QRect area = w.screen()->availableGeometry();
+    QVERIFY2((w.geometry().center() - area.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(w.geometry().center().x()).arg(w.geometry().center().y())));
 }
 
 void MainWindowTest::missingMenuFileKeepsTheWindowWithoutMenus()

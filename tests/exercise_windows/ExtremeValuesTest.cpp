@@ -1,0 +1,92 @@
+// Stored sizes and font sizes far outside anything a teacher would type (a damaged or hostile store or
+// settings file) open windows of a sane size, with no overflow in the arithmetic behind them.
+#include "MovableForm.h"
+#include "Pabrform.h"
+#include "PaprTest.h"
+#include "Store.h"
+#include "StoreFixture.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+
+class ExtremeValuesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowsStaySaneWithExtremeStoredSizes_data();
+    void windowsStaySaneWithExtremeStoredSizes();
+};
+
+void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("box");
+    QTest::newRow("huge") << 2e9 << 2e9;
+    QTest::newRow("hugely negative") << -1e12 << -1e12;
+    QTest::newRow("window huge, boxes negative") << 1e12 << -2e9;
+}
+
+void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes()
+{
+    QFETCH(double, size);
+    QFETCH(double, box);
+    TestInstallation inst;
+    writePicture(SimpleDir + "FONAS.BMP", QSize(100, 100), Qt::white);
+    writePicture(MovablePicturesDir + "A.BMP", QSize(100, 100), Qt::white);
+    writeFile(SettingsFile, "[Testas su nesiojamais zodziais]\r\nSriftSize=2147483647\r\n"
+                            "[Paprastas testas]\r\nSriftSize=2147483647\r\n"
+                            "[Pabraukiami zodziai]\r\nSriftSize=2147483647\r\n");
+    saveStore(StoreTable::Movable, {{{"Id", 1},
+                                     {"Uzduotis", "Didelis"},
+                                     {"Sakiniai", "Ant stalo guli\r\n"},
+                                     {"Zodziai", "knyga\r\n"},
+                                     {"Ilgis", size},
+                                     {"Aukstis", size},
+                                     {"LangIlgis", box},
+                                     {"Tipas", 1}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", size}, {"LangAukst", size}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", box}, {"Y", box}, {"Ilgis", box}, {"Aukstis", box}}});
+    saveStore(StoreTable::SimpleAnswers,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}, {"X", box}, {"Y", box}}});
+    saveStore(StoreTable::Underline, {{{"Id", 1},
+                                       {"Caption", "Testas"},
+                                       {"Tekstas", "Katė @miega.\r\n"},
+                                       {"PabrIsbr", "Pabraukiami"},
+                                       {"Lango ilgis", size},
+                                       {"Lango aukstis", size}}});
+
+    // Whatever window opens is measured and closed; a window too small for its content may not open.
+    QList<QSize> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            shown << w->size();
+            w->close();
+        }
+    });
+    closer.start(0);
+    int right = 0, total = 0;
+    {
+        TNesiotiForm w;
+        w.RunExercise(1, right, total);
+    }
+    {
+        TPaprTestForma w;
+        w.RunExercise(1, right, total);
+    }
+    {
+        TTestoSuIsbrPabrZodziaisForma w;
+        w.Execute(1, right, total);
+    }
+    closer.stop();
+    QVERIFY(!shown.isEmpty());
+    for (const QSize &s : shown) {
+        QVERIFY2(s.width() >= 0 && s.width() <= MaxStoredPixels, qPrintable(QString::number(s.width())));
+        QVERIFY2(s.height() >= 0 && s.height() <= MaxStoredPixels, qPrintable(QString::number(s.height())));
+    }
+    QVERIFY(qAbs(right) <= 1 && total >= 0 && total <= 2);
+}
+
+QTEST_MAIN(ExtremeValuesTest)
+#include "ExtremeValuesTest.moc"
