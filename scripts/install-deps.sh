@@ -14,6 +14,9 @@ packages=(
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(openbox x11-utils imagemagick)
 fi
+if [ "${1:-}" = "--with-fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
