@@ -229,6 +229,25 @@ TEST(MovableLayout, Type2ColumnFromThePagesFirstEntry)
     EXPECT_EQ(banks, 3);
 }
 
+TEST(MovableLayout, Type2ColumnRestartsOnALaterPage)
+{
+    FixedMeasure m;
+    const QStringList words = {"a", "b", "c", "d", "e", "f"};
+    Scripted random({0, 0, 0, 0, 0, 0});
+    auto entries = shuffleWords(words, 4, random); // four rows a page
+    const auto pieces = parseSentences({"s0", "s1", "s2", "s3", "s4", "s5"}, words, MovableType::OneToMany);
+    MovablePages pages;
+    pages.reset(true, true);
+    const int top = bankColumnTop(words, 20);
+    const MovablePage first = pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToMany, top);
+    ASSERT_TRUE(first.offersNextPage);
+    ASSERT_TRUE(pages.nextPage());
+    EXPECT_EQ(pages.firstEntry(), 4);
+    pages.layoutCurrent(pieces, entries, smallArea(), m, MovableType::OneToMany, top);
+    EXPECT_EQ(entries[4].BankTop, top - 3); // the column starts again at its top
+    EXPECT_EQ(entries[5].BankTop, top - 3 + 34);
+}
+
 TEST(MovableDrops, Type1WordsMoveOnlyIntoEmptyBoxes)
 {
     std::vector<WordEntry> e(3);
@@ -301,4 +320,12 @@ TEST(MovableCount, RightWhenTheAnswerIsTheRowsExpectedWord)
     EXPECT_EQ(two.right, 2);
     const MovableScore one = countMovable(e, words, MovableType::OneToOne);
     EXPECT_EQ(one.right, 1); // type 1 expects "@žiema" as typed
+
+    // A word line longer than 40 characters is shown cut; the cut word is never its row's whole line.
+    Scripted random({0});
+    const auto shuffled = shuffleWords({QString(45, 'x')}, 4, random);
+    ASSERT_EQ(shuffled[0].BankText, QString(40, 'x'));
+    e[3].AnswerText = shuffled[0].BankText;
+    EXPECT_EQ(countMovable(e, words, MovableType::OneToOne).right, 1);
+    EXPECT_EQ(countMovable(e, words, MovableType::OneToMany).right, 2);
 }

@@ -1,4 +1,5 @@
 #include "Grading.h"
+#include "Help.h"
 #include "Ivert.h"
 #include "JetButton.h"
 #include "Main.h"
@@ -146,6 +147,7 @@ private slots:
     void anErrorInAWindowEndsTheCommandWithoutAGrade();
     void idsAbove65535AreServedAsWritten();
     void choosingMenuItemsRunsTheirLists();
+    void f1OpensEachWindowsHelpTopic();
 };
 
 void RunnerTest::gradeFromCounters_data()
@@ -164,6 +166,8 @@ void RunnerTest::gradeFromCounters_data()
     QTest::newRow("91") << 91 << 100 << 91 << 10;
     QTest::newRow("90") << 90 << 100 << 90 << 9;
     QTest::newRow("41") << 41 << 100 << 41 << 5;
+    for (const auto &[percent, grade] : {std::pair{50, 5}, {51, 6}, {60, 6}, {61, 7}, {70, 7}, {71, 8}, {80, 8}, {81, 9}})
+        QTest::newRow(qPrintable(QString::number(percent))) << percent << 100 << percent << grade;
 }
 
 void RunnerTest::gradeFromCounters()
@@ -180,7 +184,7 @@ void RunnerTest::menuCommandRunsTheWholeListAndShowsTheGrade()
     RunnerInstallation inst;
     TPagrindineForma main;
     QStringList seen;
-    QString evaluation;
+    QString evaluation, soundWhenGradeShown;
     ModalDriver driver([&](QWidget *w) {
         seen << w->metaObject()->className();
         if (auto *theory = qobject_cast<TTeorijosForma *>(w)) {
@@ -211,10 +215,12 @@ void RunnerTest::menuCommandRunsTheWholeListAndShowsTheGrade()
             QTest::mouseClick(underline->finishButton(), Qt::LeftButton, {}, QPoint(30, 30));
         } else if (auto *grade = qobject_cast<TIvertinimoForma *>(w)) {
             evaluation = grade->windowTitle();
+            soundWhenGradeShown = inst.sound.played.isEmpty() ? QString() : inst.sound.played.last();
             grade->close();
         }
     });
     QCOMPARE(main.RunMenuCommand(main.commandEntry(1).commandId), 1);
+    QCOMPARE(soundWhenGradeShown, EvaluationDir + "7/a.WAV"); // the sound starts before the window opens
     QCOMPARE(seen, (QStringList{"TTeorijosForma", "TPaprTestForma", "TNesiotiForm", "TNesMazForm",
                                 "TTestoSuIsbrPabrZodziaisForma", "TIvertinimoForma"}));
     // right 3 + 2 + 0 + 1 = 6 of 3 + 2 + 2 + 2 = 9: 67 % -> grade 7.
@@ -301,6 +307,31 @@ void RunnerTest::choosingMenuItemsRunsTheirLists()
     QTRY_COMPARE(seen.size(), 2);
     inner->actions().at(0)->trigger();
     QTRY_COMPARE(seen.size(), 3);
+}
+
+void RunnerTest::f1OpensEachWindowsHelpTopic()
+{
+    RunnerInstallation inst;
+    QStringList topics;
+    setHelpRecorder([&](int topic) {
+        QWidget *w = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                       : QApplication::activeWindow();
+        topics << QStringLiteral("%1 %2").arg(w ? w->metaObject()->className() : "?").arg(topic);
+    });
+    TPagrindineForma main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_F1);
+    ModalDriver driver([&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        w->close();
+    });
+    main.RunMenuCommand(main.commandEntry(1).commandId);
+    main.Programosnustatymai1Click();
+    setHelpRecorder({});
+    QCOMPARE(topics, (QStringList{"TPagrindineForma 1", "TTeorijosForma 5", "TPaprTestForma 7", "TNesiotiForm 6",
+                                  "TNesMazForm 6", "TTestoSuIsbrPabrZodziaisForma 4", "TProgNustForm 2"})); // the grade window has no help
 }
 
 QTEST_MAIN(RunnerTest)

@@ -1,5 +1,6 @@
-// Stored sizes and font sizes far outside anything a teacher would type (a damaged or hostile store or
-// settings file) open windows of a sane size, with no overflow in the arithmetic behind them.
+// What the exercise windows take from the settings file and the store: fonts, and stored sizes far
+// outside anything a teacher would type (a damaged or hostile file), which still open windows of a sane
+// size with no overflow in the arithmetic behind them.
 #include "MovableForm.h"
 #include "Pabrform.h"
 #include "PaprTest.h"
@@ -9,15 +10,63 @@
 
 #include <QApplication>
 
-class ExtremeValuesTest : public QObject
+class WindowSettingsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void simpleAndMovableWindowsTakeTheirFontsFromTheSettingsFile();
     void windowsStaySaneWithExtremeStoredSizes_data();
     void windowsStaySaneWithExtremeStoredSizes();
 };
 
-void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes_data()
+void WindowSettingsTest::simpleAndMovableWindowsTakeTheirFontsFromTheSettingsFile()
+{
+    TestInstallation inst;
+    writePicture(SimpleDir + "FONAS.BMP", QSize(100, 100), Qt::white);
+    writePicture(MovablePicturesDir + "A.BMP", QSize(100, 100), Qt::white);
+    writeFile(SettingsFile, "[Testas su nesiojamais zodziais]\r\nSriftName=DejaVu Serif\r\nSriftSize=17\r\n"
+                            "SriftColor=255\r\n[Paprastas testas]\r\nSriftName=DejaVu Sans Mono\r\n"
+                            "SriftSize=13\r\nSriftColor=0xFF0000\r\n");
+    saveStore(StoreTable::Movable, {{{"Id", 1},
+                                     {"Uzduotis", "Šriftas"},
+                                     {"Sakiniai", "Ant stalo guli\r\n"},
+                                     {"Zodziai", "knyga\r\n"},
+                                     {"Ilgis", 600},
+                                     {"Aukstis", 300},
+                                     {"LangIlgis", 100},
+                                     {"Tipas", 1}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", 600}, {"LangAukst", 400}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", 10}, {"Y", 10}, {"Ilgis", 300}, {"Aukstis", 100}}});
+    saveStore(StoreTable::SimpleAnswers, {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}}});
+    int right = 0, total = 0;
+    QFont movableFont, simpleFont;
+    QColor simpleText;
+    {
+        TNesiotiForm w;
+        whenShown([&](QWidget *shown) {
+            movableFont = w.exerciseFont();
+            shown->close();
+        });
+        w.RunExercise(1, right, total);
+    }
+    {
+        TPaprTestForma w;
+        whenShown([&](QWidget *shown) {
+            simpleFont = w.exerciseFont();
+            simpleText = w.palette().color(QPalette::WindowText);
+            shown->close();
+        });
+        w.RunExercise(1, right, total);
+    }
+    QCOMPARE(movableFont.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(movableFont.pointSize(), 17);
+    QCOMPARE(simpleFont.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(simpleFont.pointSize(), 13);
+    QCOMPARE(simpleText, QColor(0, 0, 255)); // red in the low byte, blue in the high byte
+}
+
+void WindowSettingsTest::windowsStaySaneWithExtremeStoredSizes_data()
 {
     QTest::addColumn<double>("size");
     QTest::addColumn<double>("box");
@@ -26,7 +75,7 @@ void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes_data()
     QTest::newRow("window huge, boxes negative") << 1e12 << -2e9;
 }
 
-void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes()
+void WindowSettingsTest::windowsStaySaneWithExtremeStoredSizes()
 {
     QFETCH(double, size);
     QFETCH(double, box);
@@ -88,5 +137,5 @@ void ExtremeValuesTest::windowsStaySaneWithExtremeStoredSizes()
     QVERIFY(qAbs(right) <= 1 && total >= 0 && total <= 2);
 }
 
-QTEST_MAIN(ExtremeValuesTest)
-#include "ExtremeValuesTest.moc"
+QTEST_MAIN(WindowSettingsTest)
+#include "WindowSettingsTest.moc"
