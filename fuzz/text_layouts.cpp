@@ -33,7 +33,22 @@ void theory(const QString &text, const TextMeasure &measure)
                    "pages follow each other");
         if (!book.nextVisible())
             break;
-        FUZZ_CHECK(book.right().next > previousEnd, "a spread with a next one shows something");
+        if (book.right().next == previousEnd) {
+            // Only a word wider than a page stops the book (it is never placed; the pages after it stay
+            // empty up to the last spread).
+            QString t = tokens[book.right().next];
+            TextStyle style;
+            if (t.startsWith(QLatin1Char('$'))) {
+                style = {true, 2};
+                t.remove(0, 1);
+            }
+            if (t.startsWith(QLatin1Char('#'))) {
+                style.bold = true;
+                t.remove(0, 1);
+            }
+            FUZZ_CHECK(measure.width(t, style) > TheoryBook::RightPage.width(),
+                       "a spread shows nothing only before a word wider than a page");
+        }
         previousEnd = book.right().next;
         FUZZ_CHECK(book.next(), "the next spread can be shown");
     }
