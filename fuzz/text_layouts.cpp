@@ -36,17 +36,11 @@ void theory(const QString &text, const TextMeasure &measure)
         if (book.right().next == previousEnd) {
             // Only a word wider than a page stops the book (it is never placed; the pages after it stay
             // empty up to the last spread).
-            QString t = tokens[book.right().next];
-            TextStyle style;
-            if (t.startsWith(QLatin1Char('$'))) {
-                style = {true, 2};
-                t.remove(0, 1);
-            }
-            if (t.startsWith(QLatin1Char('#'))) {
-                style.bold = true;
-                t.remove(0, 1);
-            }
-            FUZZ_CHECK(measure.width(t, style) > TheoryBook::RightPage.width(),
+            const PageLayout alone =
+                layoutTheoryPage({tokens[book.right().next]}, 0, QSize(1 << 24, 1000), measure);
+            FUZZ_CHECK(!alone.placed.empty(), "a token fits an endless line");
+            const PlacedToken &t = alone.placed.front();
+            FUZZ_CHECK(measure.width(t.text, t.style) > TheoryBook::RightPage.width(),
                        "a spread shows nothing only before a word wider than a page");
         }
         previousEnd = book.right().next;

@@ -9,25 +9,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-void sql(const QString &file, const char *statement)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-    char *err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
-
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-} // namespace
-
 class HostileFilesTest : public TempDirTest
 {
 protected:
@@ -115,12 +96,12 @@ TEST_F(HostileFilesTest, WalModeFileIsReadWithoutWritingBesideIt)
     sql(menuFile(), "PRAGMA journal_mode=WAL; UPDATE records SET Hint = 'Nauja' WHERE Id = 2;");
     QFile::remove(menuFile() + "-wal");
     QFile::remove(menuFile() + "-shm");
-    const QStringList before = entries(path("Data"));
+    const QStringList before = folderEntries(path("Data"));
     Table t("t");
     loadStoreTable(t, StoreTable::Menu);
     ASSERT_TRUE(t.findKey({2}));
     EXPECT_EQ(t.asText("Hint"), "Nauja");
-    EXPECT_EQ(entries(path("Data")), before);
+    EXPECT_EQ(folderEntries(path("Data")), before);
 
     // Changes still waiting in a log beside it cannot be read without writing: say so.
     writeBytes(menuFile() + "-wal", QByteArray(4096, 'x'));

@@ -8,17 +8,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-QStringList entries(const QString &dir)
-{
-    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
-} // namespace
-
 class SafeWriteTest : public TempDirTest
 {
 protected:
@@ -46,7 +35,7 @@ TEST_F(SafeWriteTest, NextWriteRemovesTemporariesOfInterruptedWritesOnly)
     writeAll();
     QStringList expected = foreign + QStringList{"Meniu.cds", "TILVORA.INI", "meniu.mnu"};
     expected.sort();
-    EXPECT_EQ(entries(dir()), expected);
+    EXPECT_EQ(folderEntries(dir()), expected);
 }
 
 TEST_F(SafeWriteTest, LinksAreFollowedAndSpecialFilesRefused)
@@ -61,7 +50,7 @@ TEST_F(SafeWriteTest, LinksAreFollowedAndSpecialFilesRefused)
         EXPECT_TRUE(QFileInfo(path(name)).isSymLink()) << name.toStdString();
         EXPECT_NE(readBytes(path("tikri/" + name)), "senas") << name.toStdString();
     }
-    EXPECT_EQ(entries(path("tikri")), (QStringList{"Meniu.cds", "TILVORA.INI", "meniu.mnu"}));
+    EXPECT_EQ(folderEntries(path("tikri")), (QStringList{"Meniu.cds", "TILVORA.INI", "meniu.mnu"}));
 
     QDir().mkpath(path("aplankas"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("vamzdis")).constData(), 0644), 0);
