@@ -51,11 +51,23 @@ void theory(const QString &text, const TextMeasure &measure)
 
 void underline(const QString &text, const TextMeasure &measure)
 {
+    constexpr QSize Area(400, 200);
     std::vector<WordItem> items = buildWordList(text);
     int start = items.empty() ? -1 : 0;
     for (int pages = 0; start >= 0; ++pages) {
         FUZZ_CHECK(pages <= int(items.size()), "paging ends");
-        const UnderlinePage page = layoutUnderlinePage(items, start, QSize(400, 200), measure);
+        const UnderlinePage page = layoutUnderlinePage(items, start, Area, measure);
+        if (page.next == start) {
+            // Only an item wider than the text area (with the item it keeps with) stops the pages: it is
+            // never drawn, and the pages after it stay empty up to the last one.
+            std::vector<WordItem> alone = items;
+            layoutUnderlinePage(alone, start, QSize(1 << 24, Area.height()), measure);
+            int width = alone[size_t(start)].Width;
+            if (alone[size_t(start)].KeepWithNext && size_t(start) + 1 < alone.size())
+                width += alone[size_t(start) + 1].Width;
+            FUZZ_CHECK(width > Area.width(), "a page shows nothing only before an item wider than the area");
+            break;
+        }
         FUZZ_CHECK(page.next == -1 || page.next > start, "every page moves on");
         const int end = page.next < 0 ? int(items.size()) : page.next;
         for (int i = start; i < end; ++i)
