@@ -45,7 +45,8 @@ inline const QString Attention = QStringLiteral("Dėmesio !");
 inline const QString AskSaveMenuOnClose = QStringLiteral("Ar jūs norite įrašyti meniu į diską ?");
 inline const QString AskWriteMenu = QStringLiteral("Ar jūs tikrai norite įrašyti meniu į diską ?");
 inline const QString AskReadMenu = QStringLiteral("Ar jūs tikrai norite perskaityti meniu iš disko ?");
-inline const QString AskDeleteElement = QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą ?");
+inline const QString AskDeleteElement =
+    QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą ?");
 inline const QString BeCareful = QStringLiteral("Būkite atsargūs !");
 
 // Password
@@ -76,7 +77,8 @@ inline const QString AboutOk = QStringLiteral("&Gerai");
 // Menu element fields
 inline QString badIdField(int position)
 {
-    return QStringLiteral("Klaida MENIU duomenų bazėje laukelyje \"Id\". Klaidos pozicija laukelyje \"Id\" : %1")
+    return QStringLiteral(
+               "Klaida MENIU duomenų bazėje laukelyje \"Id\". Klaidos pozicija laukelyje \"Id\" : %1")
         .arg(position);
 }
 inline const QString EmptyCatalogCaption =
@@ -85,8 +87,9 @@ inline const QString EmptyCatalogCaption =
 // Start-up and store lifetime
 inline QString otherInstanceRunning(const QString &folder)
 {
-    return QStringLiteral("Su diegimo aplanku „%1“ jau dirba kita Rimvela. Dvi programos, rašydamos tuos pačius "
-                          "failus, sugadintų viena kitos darbą, todėl ši programa baigia darbą nieko neįrašiusi.")
+    return QStringLiteral(
+               "Su diegimo aplanku „%1“ jau dirba kita Rimvela. Dvi programos, rašydamos tuos pačius "
+               "failus, sugadintų viena kitos darbą, todėl ši programa baigia darbą nieko neįrašiusi.")
         .arg(folder);
 }
 inline QString folderNotWritable(const QString &folder)
@@ -116,7 +119,9 @@ inline QString menuFileMissing(const QString &file)
 }
 inline QString menuFilePartlyRead(const QString &why, int unread)
 {
-    return QStringLiteral("%1\nPerskaitytos tik eilutės iki jos; neperskaitytų eilučių: %2.").arg(why).arg(unread);
+    return QStringLiteral("%1\nPerskaitytos tik eilutės iki jos; neperskaitytų eilučių: %2.")
+        .arg(why)
+        .arg(unread);
 }
 inline QString unreadMenuLinesWouldBeLost(int unread)
 {

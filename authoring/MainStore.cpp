@@ -7,8 +7,8 @@
 #include "Help.h"
 #include "Konstant.h"
 #include "Messages.h"
-#include "Pasw.h"
 #include "Password.h"
+#include "Pasw.h"
 #include "Pranes.h"
 #include "Settings.h"
 
@@ -31,10 +31,11 @@ QString folderName(const QString &path)
 
 std::vector<std::pair<StoreTable, Table *>> TMainForm::storeTables()
 {
-    return {{StoreTable::Menu, &MainMeniuLentele},           {StoreTable::Theory, &MainTeorijaTable},
-            {StoreTable::Underline, &MainTestPabrTable},     {StoreTable::Movable, &MainNesiojTable},
-            {StoreTable::SimpleWindows, &MainTestLangTable}, {StoreTable::SimpleQuestions, &MainPaprTestKlaus},
-            {StoreTable::SimpleAnswers, &MainPaprAtsak}};
+    return {
+        {StoreTable::Menu, &MainMeniuLentele},           {StoreTable::Theory, &MainTeorijaTable},
+        {StoreTable::Underline, &MainTestPabrTable},     {StoreTable::Movable, &MainNesiojTable},
+        {StoreTable::SimpleWindows, &MainTestLangTable}, {StoreTable::SimpleQuestions, &MainPaprTestKlaus},
+        {StoreTable::SimpleAnswers, &MainPaprAtsak}};
 }
 
 bool TMainForm::confirmed(const QString &message, const QString &title)
@@ -79,8 +80,8 @@ bool TMainForm::claimInstallation()
     const QFileInfo data(findPath(InstallDir + QStringLiteral("Data")));
     if (data.exists() && (!data.isDir() || !data.isWritable())) {
         m_lock.reset();
-        showMessage(this, AuthoringTexts::folderNotWritable(folderName(data.filePath())), AuthoringTexts::AppTitle,
-                    MessageIcon::Error);
+        showMessage(this, AuthoringTexts::folderNotWritable(folderName(data.filePath())),
+                    AuthoringTexts::AppTitle, MessageIcon::Error);
         return false;
     }
     return true;
@@ -166,7 +167,8 @@ bool TMainForm::FormShow()
     if (m_startRefused)
         return false;
     QString stored;
-    const bool readable = runReported(this, [&] { stored = storedPassword(Settings(findPath(SettingsFile))); });
+    const bool readable =
+        runReported(this, [&] { stored = storedPassword(Settings(findPath(SettingsFile))); });
     TPasswordDlg dialog(this);
     if (QScreen *s = dialog.screen())
         dialog.move(s->availableGeometry().center() - dialog.rect().center());

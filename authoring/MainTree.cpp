@@ -88,7 +88,8 @@ void TMainForm::showExpansion()
             MeniuOutline->collapseAll();
         } else {
             for (int i = 0; i < m_outline.count(); ++i)
-                if (m_outline.hasChildren(i) && m_viewItems[size_t(i)]->isExpanded() != m_outline.item(i).expanded)
+                if (m_outline.hasChildren(i) &&
+                    m_viewItems[size_t(i)]->isExpanded() != m_outline.item(i).expanded)
                     m_viewItems[size_t(i)]->setExpanded(m_outline.item(i).expanded);
         }
     }
@@ -179,8 +180,9 @@ void TMainForm::MeniuOutlineClick()
 void TMainForm::UpdateTreeButtons()
 {
     const bool empty = m_outline.isEmpty();
-    for (QWidget *b : std::initializer_list<QWidget *>{IVirsuButton, IApaciaButton, TrintiButton, SpeedButton3,
-                                                       SpeedButton4, SpeedButton5, SpeedButton6, BitBtn3})
+    for (QWidget *b :
+         std::initializer_list<QWidget *>{IVirsuButton, IApaciaButton, TrintiButton, SpeedButton3,
+                                          SpeedButton4, SpeedButton5, SpeedButton6, BitBtn3})
         b->setEnabled(!empty);
     ExerciseGroup->setVisible(!empty);
     if (empty)
@@ -241,7 +243,8 @@ void TMainForm::BitBtn3Click()
         return;
     const QString text = typedCaption() + IdNm->text();
     if (text.isEmpty()) {
-        showMessage(this, AuthoringTexts::EmptyCatalogCaption, AuthoringTexts::AppTitle, MessageIcon::Warning);
+        showMessage(this, AuthoringTexts::EmptyCatalogCaption, AuthoringTexts::AppTitle,
+                    MessageIcon::Warning);
         return;
     }
     const int selected = m_outline.selected();

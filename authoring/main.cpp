@@ -1,7 +1,7 @@
 // Rimvela, the authoring program.
+#include "Main.h"
 #include "AuthoringTexts.h"
 #include "Konstant.h"
-#include "Main.h"
 #include "Messages.h"
 
 #include <QScreen>

@@ -95,7 +95,8 @@ QImage readMenu()
             p.drawLine(QPointF(7, y), QPointF(13, y));
         p.setPen(QPen(Outline, 1));
         p.setBrush(Yellow);
-        p.drawPolygon(QPolygonF({QPointF(1.5, 17.5), QPointF(4.5, 10.5), QPointF(18.5, 10.5), QPointF(16, 17.5)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(1.5, 17.5), QPointF(4.5, 10.5), QPointF(18.5, 10.5), QPointF(16, 17.5)}));
     });
 }
 
@@ -172,7 +173,8 @@ QImage exitProgram()
         p.setBrush(QColor(190, 140, 90));
         p.drawRect(QRectF(1.5, 1.5, 10, 17));
         p.setBrush(QColor(140, 90, 50));
-        p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(7.5, 3.5), QPointF(7.5, 19.5), QPointF(1.5, 18.5)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(1.5, 1.5), QPointF(7.5, 3.5), QPointF(7.5, 19.5), QPointF(1.5, 18.5)}));
         p.setBrush(Yellow);
         p.drawEllipse(QPointF(6, 11), 0.9, 0.9);
         QPainterPath arrow;

@@ -81,7 +81,7 @@ int passwordCommand(const QString &installDir)
     wipe(first);
     storePasswordHash(findPath(SettingsFile), password);
     password.fill(QLatin1Char(' '));
-    QTextStream(stdout) << QStringLiteral("Slaptažodis pakeistas: jo maiša įrašyta į „%1“.\n")
-                               .arg(findPath(SettingsFile));
+    QTextStream(stdout)
+        << QStringLiteral("Slaptažodis pakeistas: jo maiša įrašyta į „%1“.\n").arg(findPath(SettingsFile));
     return 0;
 }
