@@ -3,10 +3,12 @@
 #include "MenuOutline.h"
 #include "Store.h"
 #include "Table.h"
+#include "TableFile.h"
 
 #include <QLockFile>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -102,6 +104,7 @@ private:
     QWidget *createExerciseGroup();
 
     // MainStore.cpp
+    void startTableReads();
     void FormCreate();
     bool claimInstallation();
     void loadTables();
@@ -147,6 +150,7 @@ private:
     bool m_menuSave = true;
     bool m_startRefused = false;
     std::unique_ptr<QLockFile> m_lock;
-    std::array<bool, 7> m_unreadable{}; // by StoreTable: the file could not be read at start
-    int m_unreadMenuLines = 0;          // lines of the menu file that the last read did not take
+    std::vector<std::future<TableFileContent>> m_reads; // the table files being read at start
+    std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
+    int m_unreadMenuLines = 0; // lines of the menu file that the last read did not take
 };

@@ -11,11 +11,13 @@
 #include "Pasw.h"
 #include "Pranes.h"
 #include "Settings.h"
+#include "TableFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <future>
 
 namespace {
 
@@ -25,6 +27,19 @@ QString folderName(const QString &path)
     if (p.size() > 1 && p.endsWith(QDir::separator()))
         p.chop(1);
     return p;
+}
+
+// Fills a store table with what was read from its file, checking the store's fields as loading does.
+void fillStoreTable(Table &table, StoreTable which, TableFileContent content)
+{
+    table.close();
+    table.setDefinition(content.definition);
+    table.setRecords(std::move(content.records));
+    const QString problem = storeDefinitionProblem(table, which, storeFilePath(which));
+    if (!problem.isEmpty()) {
+        table.close();
+        throw AppError(problem);
+    }
 }
 
 } // namespace
@@ -38,6 +53,18 @@ std::vector<std::pair<StoreTable, Table *>> TMainForm::storeTables()
         {StoreTable::SimpleAnswers, &MainPaprAtsak}};
 }
 
+void TMainForm::startTableReads()
+{
+    // The existing files are read at the same time, each by a thread of its own that only turns the file
+    // into plain records, while the window is being built; loadTables fills the tables from them, here,
+    // in table order. Nothing is read any more once the window has been created.
+    for (auto [which, table] : storeTables()) {
+        const QString path = storeFilePath(which);
+        m_reads.push_back(QFileInfo::exists(path) ? std::async(std::launch::async, readTableFile, path)
+                                                  : std::future<TableFileContent>());
+    }
+}
+
 bool TMainForm::confirmed(const QString &message, const QString &title)
 {
     return KlausDlg->Ask(message, title) == QDialog::Accepted;
@@ -47,6 +74,7 @@ void TMainForm::FormCreate()
 {
     setHelpFilePath(InstallDir + QStringLiteral("Pagalba/pagalba.hlp"));
     if (!claimInstallation()) {
+        m_reads.clear(); // waits for the reads, whose results are not used
         m_startRefused = true;
         m_menuSave = false;
         return;
@@ -89,16 +117,19 @@ bool TMainForm::claimInstallation()
 
 void TMainForm::loadTables()
 {
+    std::vector<std::future<TableFileContent>> reads = std::move(m_reads);
     QStringList missing, errors;
     std::vector<std::pair<StoreTable, Table *>> toCreate;
+    size_t i = 0;
     for (auto [which, table] : storeTables()) {
-        if (!QFileInfo::exists(storeFilePath(which))) {
+        std::future<TableFileContent> &read = reads[i++];
+        if (!read.valid()) {
             missing << storeFileName(which);
             toCreate.emplace_back(which, table);
             continue;
         }
         try {
-            loadStoreTable(*table, which);
+            fillStoreTable(*table, which, read.get());
         } catch (const AppError &e) {
             // Writing an empty or partial table over this file would destroy what a repair could still save.
             m_unreadable[size_t(which)] = true;
