@@ -117,13 +117,16 @@ void MenuOutline::removeSelected()
         return;
     const int begin = m_selected, end = subtreeEnd(begin);
     const int level = m_items[size_t(begin)].level;
+    const int previous = previousSibling(begin);
     m_items.erase(m_items.begin() + begin, m_items.begin() + end);
     if (m_items.empty())
         m_selected = -1;
     else if (begin < count() && m_items[size_t(begin)].level == level)
         m_selected = begin; // the next sibling
+    else if (previous >= 0)
+        m_selected = previous;
     else
-        m_selected = std::max(0, begin - 1);
+        m_selected = std::max(0, begin - 1); // the parent
 }
 
 void MenuOutline::setText(int index, const QString &text)

@@ -50,8 +50,8 @@ public:
     // Returns whether anything moved.
     bool moveSelectedUp();
     bool moveSelectedDown();
-    // Removes the selected item and its subtree. Then the next sibling is selected, or else the item
-    // before the removed ones, or else the first item.
+    // Removes the selected item and its subtree. Then the next sibling is selected, or else the previous
+    // sibling, or else the parent (the first item when there is none).
     void removeSelected();
     void setText(int index, const QString &text);
 
