@@ -10,6 +10,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -108,6 +109,8 @@ private:
     void FormCreate();
     bool claimInstallation();
     void loadTables();
+    bool fillFromRead(StoreTable which, Table &table, QStringList &errors);
+    void finishTableLoads();
     void loadMenuFileAtStart();
     bool FormCloseQuery();
     void FormDestroy();
@@ -150,7 +153,8 @@ private:
     bool m_menuSave = true;
     bool m_startRefused = false;
     std::unique_ptr<QLockFile> m_lock;
-    std::vector<std::future<TableFileContent>> m_reads; // the table files being read at start
+    std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
+    std::jthread m_reader;                              // reads them
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
     int m_unreadMenuLines = 0; // lines of the menu file that the last read did not take
 };

@@ -55,14 +55,29 @@ std::vector<std::pair<StoreTable, Table *>> TMainForm::storeTables()
 
 void TMainForm::startTableReads()
 {
-    // The existing files are read at the same time, each by a thread of its own that only turns the file
-    // into plain records, while the window is being built; loadTables fills the tables from them, here,
-    // in table order. Nothing is read any more once the window has been created.
+    // One thread reads the existing table files, in table order, into plain records while the window is
+    // built and the password is asked; the tables are filled from them here, in this thread: the menu
+    // table at start-up (loadTables), the exercise tables once the password has been checked
+    // (finishTableLoads). The reader touches nothing but the files and its own results.
+    std::vector<std::pair<QString, std::promise<TableFileContent>>> reads;
     for (auto [which, table] : storeTables()) {
         const QString path = storeFilePath(which);
-        m_reads.push_back(QFileInfo::exists(path) ? std::async(std::launch::async, readTableFile, path)
-                                                  : std::future<TableFileContent>());
+        if (!QFileInfo::exists(path)) {
+            m_reads.emplace_back(); // missing: no read
+            continue;
+        }
+        reads.emplace_back(path, std::promise<TableFileContent>());
+        m_reads.push_back(reads.back().second.get_future());
     }
+    m_reader = std::jthread([reads = std::move(reads)]() mutable {
+        for (auto &[path, promise] : reads) {
+            try {
+                promise.set_value(readTableFile(path));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    });
 }
 
 bool TMainForm::confirmed(const QString &message, const QString &title)
@@ -74,7 +89,7 @@ void TMainForm::FormCreate()
 {
     setHelpFilePath(InstallDir + QStringLiteral("Pagalba/pagalba.hlp"));
     if (!claimInstallation()) {
-        m_reads.clear(); // waits for the reads, whose results are not used
+        m_reads.clear(); // the results are not used
         m_startRefused = true;
         m_menuSave = false;
         return;
@@ -115,27 +130,43 @@ bool TMainForm::claimInstallation()
     return true;
 }
 
+bool TMainForm::fillFromRead(StoreTable which, Table &table, QStringList &errors)
+{
+    if (size_t(which) >= m_reads.size())
+        return false;
+    std::future<TableFileContent> &read = m_reads[size_t(which)];
+    if (!read.valid())
+        return false;
+    try {
+        fillStoreTable(table, which, read.get());
+    } catch (const AppError &e) {
+        // Writing an empty or partial table over this file would destroy what a repair could still save.
+        m_unreadable[size_t(which)] = true;
+        errors << e.message() + QLatin1Char('\n') + AuthoringTexts::tableNotWritten(storeFileName(which));
+    }
+    return true;
+}
+
+void TMainForm::finishTableLoads()
+{
+    QStringList errors;
+    for (auto [which, table] : storeTables())
+        fillFromRead(which, *table, errors);
+    if (!errors.isEmpty())
+        reportError(this, errors.join(QStringLiteral("\n\n")));
+}
+
 void TMainForm::loadTables()
 {
-    std::vector<std::future<TableFileContent>> reads = std::move(m_reads);
     QStringList missing, errors;
     std::vector<std::pair<StoreTable, Table *>> toCreate;
-    size_t i = 0;
     for (auto [which, table] : storeTables()) {
-        std::future<TableFileContent> &read = reads[i++];
-        if (!read.valid()) {
+        if (!m_reads[size_t(which)].valid()) {
             missing << storeFileName(which);
             toCreate.emplace_back(which, table);
-            continue;
-        }
-        try {
-            fillStoreTable(*table, which, read.get());
-        } catch (const AppError &e) {
-            // Writing an empty or partial table over this file would destroy what a repair could still save.
-            m_unreadable[size_t(which)] = true;
-            errors << e.message() + QLatin1Char('\n') + AuthoringTexts::tableNotWritten(storeFileName(which));
         }
     }
+    fillFromRead(StoreTable::Menu, MainMeniuLentele, errors); // the tree needs it now
     if (!errors.isEmpty())
         reportError(this, errors.join(QStringLiteral("\n\n")));
     if (missing.isEmpty())
@@ -208,6 +239,7 @@ bool TMainForm::FormShow()
     const bool accepted = readable && passwordMatches(stored, entered);
     entered.fill(QChar(0));
     stored.fill(QChar(0));
+    finishTableLoads();
     if (accepted)
         return true;
     showMessage(this, AuthoringTexts::WrongPassword, AuthoringTexts::Warning, MessageIcon::Error);
@@ -235,6 +267,8 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormDestroy()
 {
     if (!m_startRefused)
+        finishTableLoads();
+    if (!m_startRefused)
         runReported(nullptr, [this] { SaveAllTables(); });
     for (auto [which, table] : storeTables())
         table->close();
@@ -243,6 +277,7 @@ void TMainForm::FormDestroy()
 
 void TMainForm::SaveAllTables()
 {
+    finishTableLoads();
     QStringList errors;
     for (auto [which, table] : storeTables()) {
         if (m_unreadable[size_t(which)] || !table->isOpen())

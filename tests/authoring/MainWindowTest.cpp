@@ -215,9 +215,9 @@ void MainWindowTest::damagedTableFileIsNeverOverwritten()
     {
         TMainForm w;
         QVERIFY(!w.startRefused());
+        letIn(w);
         QCOMPARE(inst.messages.size(), 1);
         QVERIFY(inst.messages[0].text.contains(QStringLiteral("Teorija.cds")));
-        letIn(w);
         w.MainNesiojTable.first();
         w.MainNesiojTable.edit();
         w.MainNesiojTable.setText("Uzduotis", "Pakeista");
