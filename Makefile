@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench sanitize fuzz clean
+.PHONY: all setup configure build run run-rimvela test bench sanitize fuzz clean
 
 all: build
 
@@ -17,6 +17,9 @@ build: configure
 
 run: build
 	@bash scripts/run-player.sh $(BUILD)
+
+run-rimvela: build
+	@bash scripts/run-authoring.sh $(BUILD)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -208,4 +208,10 @@ inline QString menuTreeBadLevels()
     return QStringLiteral("Meniu medžio lygiai netaisyklingi: failas neįrašytas.");
 }
 
+// The start-up password
+inline QString passwordLibraryFailed()
+{
+    return QStringLiteral("Nepavyko patikrinti ar užšifruoti slaptažodžio (libsodium klaida).");
+}
+
 } // namespace DataMessages

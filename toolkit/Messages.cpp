@@ -18,13 +18,17 @@ void setMessageRecorder(MessageRecorder r, std::function<bool(const ShownMessage
     answerer = std::move(answer);
 }
 
-void showMessage(QWidget *parent, const QString &text, const QString &title)
+void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
 {
     if (recorder) {
-        recorder({title, text});
+        recorder({title, text, icon});
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon boxIcon = icon == MessageIcon::Information ? QMessageBox::Information
+                                      : icon == MessageIcon::Warning   ? QMessageBox::Warning
+                                      : icon == MessageIcon::Error     ? QMessageBox::Critical
+                                                                       : QMessageBox::NoIcon;
+    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -47,7 +51,7 @@ void reportError(QWidget *parent, const QString &message)
     const QString title = QApplication::applicationName().isEmpty() ? QStringLiteral("Klaida")
                                                                     : QApplication::applicationName();
     if (recorder) {
-        recorder({title, message});
+        recorder({title, message, MessageIcon::Error});
         return;
     }
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);

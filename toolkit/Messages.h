@@ -6,15 +6,26 @@
 
 class QWidget;
 
+// The icon of a message box.
+enum class MessageIcon
+{
+    None,
+    Information,
+    Warning,
+    Error
+};
+
 // Message boxes of the programs. Every message goes through showMessage, so a test can take the
 // messages instead of a modal box (setMessageRecorder).
-void showMessage(QWidget *parent, const QString &text, const QString &title = QString());
+void showMessage(QWidget *parent, const QString &text, const QString &title = QString(),
+                 MessageIcon icon = MessageIcon::None);
 // A yes/no question; true for "Taip".
 bool askYesNo(QWidget *parent, const QString &text, const QString &title);
 
 struct ShownMessage
 {
     QString title, text;
+    MessageIcon icon = MessageIcon::None;
 };
 using MessageRecorder = std::function<void(const ShownMessage &)>;
 // While set, messages go to the recorder and questions are answered by `answer`.

@@ -27,6 +27,21 @@ bool hasTitle(Display *display, Window window, const std::string &title)
         match = title == name;
         XFree(name);
     }
+    if (match)
+        return true;
+    // A title outside Latin-1 ("Slaptažodis") is found in the UTF-8 name.
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        match = type == utf8 && format == 8 && title == std::string(reinterpret_cast<char *>(data), count);
+        XFree(data);
+    }
     return match;
 }
 

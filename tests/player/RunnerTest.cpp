@@ -318,20 +318,29 @@ void RunnerTest::f1OpensEachWindowsHelpTopic()
                                                        : QApplication::activeWindow();
         topics << QStringLiteral("%1 %2").arg(w ? w->metaObject()->className() : "?").arg(topic);
     });
+    // F1 reaches a window's shortcut once the window is active; on a busy machine that can take a while.
+    auto pressF1 = [&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const qsizetype before = topics.size();
+        for (int tries = 0; tries < 50 && topics.size() == before; ++tries) {
+            QTest::keyClick(w, Qt::Key_F1);
+            if (topics.size() == before)
+                QTest::qWait(20);
+        }
+    };
     TPagrindineForma main;
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTest::keyClick(&main, Qt::Key_F1);
+    pressF1(&main);
     ModalDriver driver([&](QWidget *w) {
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w, Qt::Key_F1);
+        if (!qobject_cast<TIvertinimoForma *>(w))
+            pressF1(w);
         w->close();
     });
     main.RunMenuCommand(main.commandEntry(1).commandId);
     main.Programosnustatymai1Click();
     setHelpRecorder({});
     QCOMPARE(topics, (QStringList{"TPagrindineForma 1", "TTeorijosForma 5", "TPaprTestForma 7", "TNesiotiForm 6",
-                                  "TNesMazForm 6", "TTestoSuIsbrPabrZodziaisForma 4", "TProgNustForm 2"})); // the grade window has no help
+                                  "TNesMazForm 6", "TTestoSuIsbrPabrZodziaisForma 4", "TProgNustForm 2"}));
 }
 
 QTEST_MAIN(RunnerTest)

@@ -2,7 +2,9 @@
 //   demo-media install INSTALLDIR          Testai/ and Ivert/ of an installation, with pictures and sounds
 //   demo-media window-pictures DIR         the pictures the exercise windows carry with them (the theory
 //                                          book's arrows, the next/finish button, the underline strip)
+//   demo-media authoring-pictures DIR      the authoring program's toolbar and About pictures
 
+#include "AuthoringPictures.h"
 #include "Paint.h"
 #include "Wav.h"
 
@@ -620,6 +622,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("authoring-pictures"))
+        return drawAuthoringPictures(args[2]) ? 0 : 1;
     if (args.size() != 3 ||
         (args[1] != QLatin1String("install") && args[1] != QLatin1String("window-pictures"))) {
         QTextStream(stderr)

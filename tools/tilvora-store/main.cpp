@@ -4,6 +4,7 @@
 //   tilvora-store check INSTALLDIR          lists the problems of an installation; exit 1 when there are any
 //   tilvora-store menu TREE.txt meniu.mnu   writes a menu file from a readable UTF-8 outline (TAB-indented)
 //   tilvora-store text FILE.txt FILE        writes a UTF-8 text file as Windows-1257 with CR LF (help files)
+//   tilvora-store password INSTALLDIR       sets the authoring program's password (its hash in TILVORA.INI)
 
 #include "AppError.h"
 #include "DataMessages.h"
@@ -11,6 +12,7 @@
 #include "InstallationCheck.h"
 #include "Konstant.h"
 #include "MenuFile.h"
+#include "PasswordCommand.h"
 #include "Table.h"
 #include "TableJson.h"
 
@@ -34,7 +36,8 @@ int usage()
                            "  tilvora-store load FAILAS.json FAILAS.cds\n"
                            "  tilvora-store check DIEGIMO_APLANKAS\n"
                            "  tilvora-store menu MEDIS.txt meniu.mnu\n"
-                           "  tilvora-store text TEKSTAS.txt FAILAS\n";
+                           "  tilvora-store text TEKSTAS.txt FAILAS\n"
+                           "  tilvora-store password DIEGIMO_APLANKAS\n";
     return 2;
 }
 
@@ -129,6 +132,8 @@ int main(int argc, char *argv[])
             return menu(args[1], args[2]);
         if (args.size() == 3 && args[0] == QLatin1String("text"))
             return text(args[1], args[2]);
+        if (args.size() == 2 && args[0] == QLatin1String("password"))
+            return passwordCommand(args[1]);
         return usage();
     } catch (const AppError &e) {
         QTextStream(stderr) << e.message() << '\n';

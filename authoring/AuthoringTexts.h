@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+
+// Texts the authoring program shows, gathered in one place.
+namespace AuthoringTexts {
+inline const QString AppTitle = QStringLiteral("Rimvela");
+
+// Main window: groups, fields and buttons
+inline const QString MenuGroup = QStringLiteral("Programos meniu");
+inline const QString ElementGroup = QStringLiteral("Meniu elementas");
+inline const QString ExerciseGroup = QStringLiteral("Pratimai, susieti su meniu elementu");
+inline const QString CaptionLabel = QStringLiteral("Pavadinimas");
+inline const QString NumberLabel = QStringLiteral("Numeris");
+inline const QString Rename = QStringLiteral("Keisti");
+inline const QString NewElement = QStringLiteral("Naujas &elementas");
+inline const QString NewCatalog = QStringLiteral("Naujas &katalogas");
+inline const QString NewCatalogChild = QStringLiteral("<Meniu elementas>");
+inline const QString HelpEntry = QStringLiteral("Pagalba");
+inline const QString SearchEntry = QStringLiteral("Meniu elemento paieška");
+
+// Hints
+inline const QString HintReadMenu = QStringLiteral("Perskaityti meniu iš disko");
+inline const QString HintWriteMenu = QStringLiteral("Įrašyti meniu į diską");
+inline const QString HintUp = QStringLiteral("Pakelti sužadintą meniu elementą viena pozicija aukščiau");
+inline const QString HintDown = QStringLiteral("Nuleisti sužadintą meniu elementą viena pozicija žemyn");
+inline const QString HintDelete = QStringLiteral("Trinti sužadintą meniu elementą");
+inline const QString HintExpand = QStringLiteral("Išplėsti katalogą");
+inline const QString HintCollapse = QStringLiteral("Sutraukti katalogą");
+inline const QString HintExpandAll = QStringLiteral("Išplėsti visus katalogus");
+inline const QString HintCollapseAll = QStringLiteral("Sutraukti visus katalogus");
+inline const QString HintAbout = QStringLiteral("Apie programą");
+inline const QString HintHelp = QStringLiteral("Pagalba");
+inline const QString HintExit = QStringLiteral("Baigti Rimvela darbą");
+inline const QString HintTree = QStringLiteral("Programos meniu elementai");
+inline const QString HintCaption = QStringLiteral("Meniu elemento pavadinimas");
+inline const QString HintNumber = QStringLiteral("Meniu elemento numeris");
+inline const QString HintNewElement = QStringLiteral("Naujas meniu elementas");
+inline const QString HintNewCatalog = QStringLiteral("Naujas meniu katalogas");
+inline const QString HintRename =
+    QStringLiteral("Keisti aktyvaus elemento pavadinimą į pavadinimą, esantį eilutėje");
+
+// Questions and their titles
+inline const QString Attention = QStringLiteral("Dėmesio !");
+inline const QString AskSaveMenuOnClose = QStringLiteral("Ar jūs norite įrašyti meniu į diską ?");
+inline const QString AskWriteMenu = QStringLiteral("Ar jūs tikrai norite įrašyti meniu į diską ?");
+inline const QString AskReadMenu = QStringLiteral("Ar jūs tikrai norite perskaityti meniu iš disko ?");
+inline const QString AskDeleteElement =
+    QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą ?");
+inline const QString BeCareful = QStringLiteral("Būkite atsargūs !");
+
+// Password
+inline const QString PasswordCaption = QStringLiteral("Slaptažodis");
+inline const QString PasswordLabel = QStringLiteral("Įveskite slaptažodį :");
+inline const QString PasswordOk = QStringLiteral("Gerai");
+inline const QString WrongPassword = QStringLiteral("Jūsų įvestas slaptažodis yra neteisingas");
+inline const QString Warning = QStringLiteral("Perspėjimas");
+
+// Question dialog
+inline const QString Yes = QStringLiteral("Taip");
+inline const QString No = QStringLiteral("Ne");
+
+// Search dialog
+inline const QString SearchCaption = QStringLiteral("Meniu elemento paieška");
+inline const QString SearchLabel = QStringLiteral("Meniu elemento pavadinimas");
+inline const QString SearchOk = QStringLiteral("Ieškoti");
+inline const QString Cancel = QStringLiteral("Atsisakyti");
+
+// About box
+inline const QString AboutCaption = QStringLiteral("Apie programą");
+inline const QString AboutSystem = QStringLiteral("Tilvora");
+inline const QString AboutSubtitle = QStringLiteral("Žodžių pratimai mokiniams ir mokytojams");
+inline const QString AboutProduct = QStringLiteral("Rimvela");
+inline const QString AboutAuthor = QStringLiteral("© 2026 Tilvoros kūrėjų komanda");
+inline const QString AboutOk = QStringLiteral("&Gerai");
+
+// Menu element fields
+inline QString badIdField(int position)
+{
+    return QStringLiteral(
+               "Klaida MENIU duomenų bazėje laukelyje \"Id\". Klaidos pozicija laukelyje \"Id\" : %1")
+        .arg(position);
+}
+inline const QString EmptyCatalogCaption =
+    QStringLiteral("Katalogo pavadinimas negali būti tuščias: įrašykite jį eilutėje „Pavadinimas“.");
+
+// Start-up and store lifetime
+inline QString otherInstanceRunning(const QString &folder)
+{
+    return QStringLiteral(
+               "Su diegimo aplanku „%1“ jau dirba kita Rimvela. Dvi programos, rašydamos tuos pačius "
+               "failus, sugadintų viena kitos darbą, todėl ši programa baigia darbą nieko neįrašiusi.")
+        .arg(folder);
+}
+inline QString folderNotWritable(const QString &folder)
+{
+    return QStringLiteral("Negaliu rašyti į aplanką „%1“, todėl Rimvela negalėtų įrašyti nei meniu, nei "
+                          "pratimų. Programa baigia darbą. Paprašykite leidimo rašyti į šį aplanką.")
+        .arg(folder);
+}
+inline QString missingTables(const QString &files)
+{
+    return QStringLiteral("Nerandu šių lentelių failų:\n%1\nAr sukurti juos tuščius? Atsakius „Ne“, programa "
+                          "baigs darbą nieko neįrašiusi.")
+        .arg(files);
+}
+inline const QString MissingTablesTitle = QStringLiteral("Trūksta failų");
+inline QString tableNotWritten(const QString &file)
+{
+    return QStringLiteral("Lentelė %1 nebuvo perskaityta, todėl į jos failą nieko nerašoma: failas lieka, "
+                          "koks buvo, kad jį būtų galima atkurti.")
+        .arg(file);
+}
+inline QString menuFileMissing(const QString &file)
+{
+    return QStringLiteral("Nerandu meniu failo „%1“. Meniu medis tuščias; failas bus sukurtas, kai įrašysite "
+                          "meniu į diską.")
+        .arg(file);
+}
+inline QString menuFilePartlyRead(const QString &why, int unread)
+{
+    return QStringLiteral("%1\nPerskaitytos tik eilutės iki jos; neperskaitytų eilučių: %2.")
+        .arg(why)
+        .arg(unread);
+}
+inline QString unreadMenuLinesWouldBeLost(int unread)
+{
+    return QStringLiteral("Meniu faile yra %1 eil., kurios nebuvo perskaitytos. Įrašius meniu, jos bus "
+                          "prarastos. Ar vis tiek įrašyti meniu į diską ?")
+        .arg(unread);
+}
+} // namespace AuthoringTexts

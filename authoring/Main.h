@@ -1,0 +1,160 @@
+#pragma once
+
+#include "MenuOutline.h"
+#include "Store.h"
+#include "Table.h"
+#include "TableFile.h"
+
+#include <QLockFile>
+#include <QWidget>
+#include <array>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKlausDlg;
+
+// The authoring program's main window: the toolbar, the menu tree with the fields of the selected
+// element, the group of the element's exercises, and the status line that shows the hint under the
+// pointer. It keeps the seven store tables from start to exit.
+//
+// The window is split by concern: Main.cpp builds it (regions, toolbar, hints, pop-up menu, help, About,
+// exit); MainStore.cpp runs its life (start-up checks, tables, password, menu file, closing);
+// MainTree.cpp edits the menu tree; MainExercises.cpp holds the exercise group.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr); // builds the window, then FormCreate
+    ~TMainForm() override;                         // FormDestroy
+
+    // True when the start-up ended the program before the password: another Rimvela works on the
+    // folder, the folder cannot be written, or the teacher chose not to create missing table files.
+    // Nothing is then written at exit.
+    bool startRefused() const { return m_startRefused; }
+
+    // The password gate, before the window appears. Returns false when the password was refused: the
+    // message has been shown, the menu-save flag cleared, and the program is to end.
+    bool FormShow();
+
+    // Writes all seven tables to their files (a table that could not be read at start is left alone).
+    // Throws AppError naming every file that could not be written.
+    void SaveAllTables();
+
+    // Toolbar and pop-up menu
+    void Baigtidarb1Click();
+    void Pagalba1Click();
+    void SpeedButton9Click();
+    void Apie1Click();
+    void ShowHint(const QString &hint);
+
+    // The menu tree
+    void MeniuOutlineClick();
+    void UpdateTreeButtons();
+    void NaujasElementasBtnClick();
+    void NaujasKatalogasBtnClick();
+    void BitBtn3Click();
+    void IVirsuButtonClick();
+    void IApaciaButtonClick();
+    void TrintiButtonClick();
+    void SpeedButton3Click(); // expand the selected item
+    void SpeedButton4Click(); // collapse the selected item and everything below it
+    void SpeedButton5Click(); // expand every item
+    void SpeedButton6Click(); // collapse every item
+    void SpeedButton1Click(); // read the menu file
+    void SpeedButton2Click(); // write the menu file
+    void Meniuelementopaieka1Click();
+
+    const MenuOutline &outline() const { return m_outline; }
+    bool menuSaveFlag() const { return m_menuSave; }
+    QString statusText() const;
+    TKlausDlg *questionDialog() const { return KlausDlg; }
+
+    // The store tables, in the order of every load and save.
+    Table MainMeniuLentele{QStringLiteral("Meniu")};
+    Table MainTeorijaTable{QStringLiteral("Teorija")};
+    Table MainTestPabrTable{QStringLiteral("TestPabr")};
+    Table MainNesiojTable{QStringLiteral("Nesioj")};
+    Table MainTestLangTable{QStringLiteral("TestLang")};
+    Table MainPaprTestKlaus{QStringLiteral("PaprTest")};
+    Table MainPaprAtsak{QStringLiteral("PaprAtsa")};
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Main.cpp
+    void createToolbar(QWidget *bar);
+    QWidget *createMenuGroup();
+    QWidget *createElementGroup();
+    void createPopupMenu();
+    QToolButton *toolButton(QWidget *bar, const char *name, const char *picture, const QString &hint);
+
+    // MainExercises.cpp
+    QWidget *createExerciseGroup();
+
+    // MainStore.cpp
+    void startTableReads();
+    void FormCreate();
+    bool claimInstallation();
+    void loadTables();
+    bool fillFromRead(StoreTable which, Table &table, QStringList &errors);
+    void finishTableLoads();
+    void loadMenuFileAtStart();
+    bool FormCloseQuery();
+    void FormDestroy();
+    std::vector<std::pair<StoreTable, Table *>> storeTables();
+    void saveMenuTable();
+    // Reads the menu file into the tree; false when the file could not be opened (the tree is unchanged).
+    bool readMenuFile();
+    // Writes the tree into the menu file after the lost-lines check; false when nothing was written.
+    bool writeMenuFileChecked();
+    bool confirmed(const QString &message, const QString &title);
+
+    // MainTree.cpp
+    void showOutline();
+    void showSelection();
+    void showExpansion();
+    void treeCurrentChanged(QTreeWidgetItem *current);
+    void treeItemClicked(QTreeWidgetItem *item);
+    void createMenuElement(bool firstOfCatalog, int catalog);
+    void afterSelectionMoved();
+    QString typedCaption() const;
+
+    TKlausDlg *KlausDlg;
+    QTreeWidget *MeniuOutline;
+    QLineEdit *Edit1;
+    QLineEdit *IdNm;
+    QPushButton *BitBtn3, *NaujasElementasBtn, *NaujasKatalogasBtn;
+    QToolButton *SpeedButton1, *SpeedButton2, *IVirsuButton, *IApaciaButton, *TrintiButton;
+    QToolButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
+    QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8;
+    QGroupBox *MenuGroup, *ElementGroup;
+    QWidget *ExerciseGroup;
+    QLabel *StatusLine;
+    QMenu *PopupMenu1;
+    QAction *Pagalba1, *Meniuelementopaieka1;
+
+    MenuOutline m_outline;
+    std::vector<QTreeWidgetItem *> m_viewItems; // the tree control's item of each outline item
+    bool m_showingOutline = false;
+
+    bool m_menuSave = true;
+    bool m_startRefused = false;
+    std::unique_ptr<QLockFile> m_lock;
+    std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
+    std::jthread m_reader;                              // reads them
+    std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
+    int m_unreadMenuLines = 0; // lines of the menu file that the last read did not take
+};

@@ -1,0 +1,314 @@
+// The life of the main window: the start-up checks, the seven tables, the password gate, the menu file,
+// and what is written when the window closes.
+#include "Main.h"
+
+#include "AppError.h"
+#include "AuthoringTexts.h"
+#include "Help.h"
+#include "Konstant.h"
+#include "Messages.h"
+#include "Password.h"
+#include "Pasw.h"
+#include "Pranes.h"
+#include "Settings.h"
+#include "TableFile.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <future>
+
+namespace {
+
+QString folderName(const QString &path)
+{
+    QString p = QDir::toNativeSeparators(path);
+    if (p.size() > 1 && p.endsWith(QDir::separator()))
+        p.chop(1);
+    return p;
+}
+
+// Fills a store table with what was read from its file, checking the store's fields as loading does.
+void fillStoreTable(Table &table, StoreTable which, TableFileContent content)
+{
+    table.close();
+    table.setDefinition(content.definition);
+    table.setRecords(std::move(content.records));
+    const QString problem = storeDefinitionProblem(table, which, storeFilePath(which));
+    if (!problem.isEmpty()) {
+        table.close();
+        throw AppError(problem);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<StoreTable, Table *>> TMainForm::storeTables()
+{
+    return {
+        {StoreTable::Menu, &MainMeniuLentele},           {StoreTable::Theory, &MainTeorijaTable},
+        {StoreTable::Underline, &MainTestPabrTable},     {StoreTable::Movable, &MainNesiojTable},
+        {StoreTable::SimpleWindows, &MainTestLangTable}, {StoreTable::SimpleQuestions, &MainPaprTestKlaus},
+        {StoreTable::SimpleAnswers, &MainPaprAtsak}};
+}
+
+void TMainForm::startTableReads()
+{
+    // One thread reads the existing table files, in table order, into plain records while the window is
+    // built and the password is asked; the tables are filled from them here, in this thread: the menu
+    // table at start-up (loadTables), the exercise tables once the password has been checked
+    // (finishTableLoads). The reader touches nothing but the files and its own results.
+    std::vector<std::pair<QString, std::promise<TableFileContent>>> reads;
+    for (auto [which, table] : storeTables()) {
+        const QString path = storeFilePath(which);
+        if (!QFileInfo::exists(path)) {
+            m_reads.emplace_back(); // missing: no read
+            continue;
+        }
+        reads.emplace_back(path, std::promise<TableFileContent>());
+        m_reads.push_back(reads.back().second.get_future());
+    }
+    m_reader = std::jthread([reads = std::move(reads)]() mutable {
+        for (auto &[path, promise] : reads) {
+            try {
+                promise.set_value(readTableFile(path));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    });
+}
+
+bool TMainForm::confirmed(const QString &message, const QString &title)
+{
+    return KlausDlg->Ask(message, title) == QDialog::Accepted;
+}
+
+void TMainForm::FormCreate()
+{
+    setHelpFilePath(InstallDir + QStringLiteral("Pagalba/pagalba.hlp"));
+    if (!claimInstallation()) {
+        m_reads.clear(); // the results are not used
+        m_startRefused = true;
+        m_menuSave = false;
+        return;
+    }
+    loadTables();
+    if (m_startRefused) {
+        m_menuSave = false;
+        return;
+    }
+    m_menuSave = true;
+    loadMenuFileAtStart();
+    MeniuOutlineClick(); // fills the element fields and positions the menu table
+    UpdateTreeButtons();
+}
+
+// One Rimvela per installation folder, and a folder it can write in: both are settled before anything
+// is read, so that a refused start writes nothing.
+bool TMainForm::claimInstallation()
+{
+    m_lock = std::make_unique<QLockFile>(InstallDir + QStringLiteral(".rimvela.lock"));
+    m_lock->setStaleLockTime(0); // held for the whole session; a crashed holder is detected by its process
+    if (!m_lock->tryLock(0)) {
+        const bool taken = m_lock->error() == QLockFile::LockFailedError;
+        m_lock.reset();
+        showMessage(this,
+                    taken ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir))
+                          : AuthoringTexts::folderNotWritable(folderName(InstallDir)),
+                    AuthoringTexts::AppTitle, MessageIcon::Error);
+        return false;
+    }
+    const QFileInfo data(findPath(InstallDir + QStringLiteral("Data")));
+    if (data.exists() && (!data.isDir() || !data.isWritable())) {
+        m_lock.reset();
+        showMessage(this, AuthoringTexts::folderNotWritable(folderName(data.filePath())),
+                    AuthoringTexts::AppTitle, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool TMainForm::fillFromRead(StoreTable which, Table &table, QStringList &errors)
+{
+    if (size_t(which) >= m_reads.size())
+        return false;
+    std::future<TableFileContent> &read = m_reads[size_t(which)];
+    if (!read.valid())
+        return false;
+    try {
+        fillStoreTable(table, which, read.get());
+    } catch (const AppError &e) {
+        // Writing an empty or partial table over this file would destroy what a repair could still save.
+        m_unreadable[size_t(which)] = true;
+        errors << e.message() + QLatin1Char('\n') + AuthoringTexts::tableNotWritten(storeFileName(which));
+    }
+    return true;
+}
+
+void TMainForm::finishTableLoads()
+{
+    QStringList errors;
+    for (auto [which, table] : storeTables())
+        fillFromRead(which, *table, errors);
+    if (!errors.isEmpty())
+        reportError(this, errors.join(QStringLiteral("\n\n")));
+}
+
+void TMainForm::loadTables()
+{
+    QStringList missing, errors;
+    std::vector<std::pair<StoreTable, Table *>> toCreate;
+    for (auto [which, table] : storeTables()) {
+        if (!m_reads[size_t(which)].valid()) {
+            missing << storeFileName(which);
+            toCreate.emplace_back(which, table);
+        }
+    }
+    fillFromRead(StoreTable::Menu, MainMeniuLentele, errors); // the tree needs it now
+    if (!errors.isEmpty())
+        reportError(this, errors.join(QStringLiteral("\n\n")));
+    if (missing.isEmpty())
+        return;
+    if (!confirmed(AuthoringTexts::missingTables(missing.join(QLatin1Char('\n'))),
+                   AuthoringTexts::MissingTablesTitle)) {
+        m_startRefused = true;
+        return;
+    }
+    runReported(this, [&] {
+        QDir().mkpath(InstallDir + QStringLiteral("Data"));
+        for (auto [which, table] : toCreate) {
+            openEmptyStoreTable(*table, which);
+            saveStoreTable(*table, which);
+        }
+    });
+}
+
+void TMainForm::loadMenuFileAtStart()
+{
+    if (!QFileInfo::exists(findPath(MenuFile))) {
+        showMessage(this, AuthoringTexts::menuFileMissing(folderName(MenuFile)), AuthoringTexts::AppTitle);
+        m_outline.setItems({});
+        showOutline();
+        return;
+    }
+    readMenuFile();
+}
+
+bool TMainForm::readMenuFile()
+{
+    QStringList lines;
+    try {
+        lines = readMenuFileLines(findPath(MenuFile));
+    } catch (const AppError &e) {
+        reportError(this, e.message());
+        return false;
+    }
+    const MenuTreeLoad load = loadMenuTree(lines);
+    m_outline.setItems(load.items);
+    showOutline();
+    m_unreadMenuLines = load.error.isEmpty() ? 0 : int(lines.size()) - (load.errorLine - 1);
+    if (!load.error.isEmpty())
+        reportError(this, AuthoringTexts::menuFilePartlyRead(load.error, m_unreadMenuLines));
+    return true;
+}
+
+bool TMainForm::writeMenuFileChecked()
+{
+    if (m_unreadMenuLines > 0 &&
+        !confirmed(AuthoringTexts::unreadMenuLinesWouldBeLost(m_unreadMenuLines), AuthoringTexts::Attention))
+        return false;
+    writeMenuFile(findPath(MenuFile), m_outline.menuItems());
+    m_unreadMenuLines = 0;
+    return true;
+}
+
+bool TMainForm::FormShow()
+{
+    if (m_startRefused)
+        return false;
+    QString stored;
+    const bool readable =
+        runReported(this, [&] { stored = storedPassword(Settings(findPath(SettingsFile))); });
+    TPasswordDlg dialog(this);
+    if (QScreen *s = dialog.screen())
+        dialog.move(s->availableGeometry().center() - dialog.rect().center());
+    dialog.exec();
+    QString entered = dialog.takePassword();
+    const bool accepted = readable && passwordMatches(stored, entered);
+    entered.fill(QChar(0));
+    stored.fill(QChar(0));
+    finishTableLoads();
+    if (accepted)
+        return true;
+    showMessage(this, AuthoringTexts::WrongPassword, AuthoringTexts::Warning, MessageIcon::Error);
+    m_menuSave = false;
+    close();
+    return false;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!m_menuSave || !confirmed(AuthoringTexts::AskSaveMenuOnClose, AuthoringTexts::Attention))
+        return true;
+    // When the menu file cannot be written, the window stays open: closing would lose the tree.
+    return runReported(this, [this] { writeMenuFileChecked(); });
+}
+
+void TMainForm::FormDestroy()
+{
+    if (!m_startRefused)
+        finishTableLoads();
+    if (!m_startRefused)
+        runReported(nullptr, [this] { SaveAllTables(); });
+    for (auto [which, table] : storeTables())
+        table->close();
+    m_lock.reset();
+}
+
+void TMainForm::SaveAllTables()
+{
+    finishTableLoads();
+    QStringList errors;
+    for (auto [which, table] : storeTables()) {
+        if (m_unreadable[size_t(which)] || !table->isOpen())
+            continue;
+        try {
+            saveStoreTable(*table, which);
+        } catch (const AppError &e) {
+            errors << e.message();
+        }
+    }
+    if (!errors.isEmpty())
+        throw AppError(errors.join(QLatin1Char('\n')));
+}
+
+void TMainForm::saveMenuTable()
+{
+    if (!m_unreadable[size_t(StoreTable::Menu)])
+        saveStoreTable(MainMeniuLentele, StoreTable::Menu);
+}
+
+void TMainForm::SpeedButton1Click()
+{
+    if (!confirmed(AuthoringTexts::AskReadMenu, AuthoringTexts::Attention))
+        return;
+    if (readMenuFile())
+        afterSelectionMoved();
+}
+
+void TMainForm::SpeedButton2Click()
+{
+    runReported(this, [this] { SaveAllTables(); }); // whatever the answer to come
+    if (confirmed(AuthoringTexts::AskWriteMenu, AuthoringTexts::Attention))
+        runReported(this, [this] { writeMenuFileChecked(); });
+}

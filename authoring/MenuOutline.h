@@ -1,0 +1,71 @@
+#pragma once
+
+#include "MenuFile.h"
+
+#include <QString>
+#include <vector>
+
+// The menu tree of the authoring program as plain values: items in tree order (a parent before its
+// children, siblings in order), each with its level (1 on the menu bar), text and expanded state, and
+// the one selected item. Item i of the design is index i - 1 here. The window's tree control only shows
+// this outline and turns clicks into calls on it.
+struct OutlineItem
+{
+    int level = 1;
+    QString text;
+    bool expanded = false;
+};
+
+class MenuOutline
+{
+public:
+    const std::vector<OutlineItem> &items() const { return m_items; }
+    int count() const { return int(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+    const OutlineItem &item(int index) const { return m_items[size_t(index)]; }
+
+    // The selected item: -1 only when the outline is empty.
+    int selected() const { return m_selected; }
+    void select(int index);
+
+    // Replaces everything by the items read from a menu file, all collapsed, the first one selected.
+    void setItems(const std::vector<MenuTreeItem> &items);
+    // The items to write into a menu file.
+    std::vector<MenuTreeItem> menuItems() const;
+
+    // One past the last item of the subtree of `index`.
+    int subtreeEnd(int index) const;
+    bool hasChildren(int index) const;
+    // The sibling before or after `index` (same parent), or -1.
+    int previousSibling(int index) const;
+    int nextSibling(int index) const;
+
+    // A new collapsed item right after the selected item and its subtree, at its level (in an empty
+    // outline: the first item, level 1); it becomes the selected item. Returns its index.
+    int insertAfterSelected(const QString &text);
+    // A new collapsed last child of `parent`; the selection stays. Returns its index.
+    int addLastChild(int parent, const QString &text);
+    // The selected item with its subtree changes places with its previous or next sibling and that
+    // sibling's subtree; without such a sibling nothing moves. The selection stays on the moved item.
+    // Returns whether anything moved.
+    bool moveSelectedUp();
+    bool moveSelectedDown();
+    // Removes the selected item and its subtree. Then the next sibling is selected, or else the previous
+    // sibling, or else the parent (the first item when there is none).
+    void removeSelected();
+    void setText(int index, const QString &text);
+
+    void setExpanded(int index, bool expanded);
+    void collapseSubtree(int index); // the item and every item below it
+    void setAllExpanded(bool expanded);
+
+    // The last item, in tree order, whose text begins with `prefix` (exact, case-sensitive); -1 when none.
+    // An empty prefix matches every item.
+    int lastStartingWith(const QString &prefix) const;
+
+private:
+    void swapRanges(int firstBegin, int secondBegin, int secondEnd);
+
+    std::vector<OutlineItem> m_items;
+    int m_selected = -1;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the authoring program Rimvela in the demo installation. Without a display (a server, a
+# container), it runs on a virtual screen, and a screenshot of its password dialog is written for a look.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+dir="$build/demo-install"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cd "$dir"
+  exec ./Rimvela
+fi
+
+bash "$(dirname "$0")/install-deps.sh" --with-display
+for n in $(seq 77 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+openbox >/dev/null 2>&1 &
+cd "$dir"
+./Rimvela &
+program=$!
+for _ in $(seq 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q 'Slapta' && break
+  sleep 0.1
+done
+sleep 0.5
+import -window root "$build/rimvela-screenshot.png" 2>/dev/null || true
+echo "No display here: Rimvela runs on the virtual screen $display (vncviewer or xdotool can reach it)."
+echo "A screenshot of its password dialog: $build/rimvela-screenshot.png. Press Ctrl+C to end."
+wait $program

@@ -1,0 +1,455 @@
+// The authoring program's start-up, password gate and store lifetime.
+#include "Apie.h"
+#include "AuthoringFixture.h"
+#include "Help.h"
+#include "Password.h"
+#include "Settings.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStatusTipEvent>
+#include <unistd.h>
+
+namespace {
+
+// Argon2id with the smallest limits, so that the tests stay quick; the verifier reads them from the hash.
+QString quickHash(const QString &password)
+{
+    return hashPassword(password, 1, 8192);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void passwordGate_data();
+    void passwordGate();
+    void passwordDialogCannotBeLeftOtherwise();
+    void refusedPasswordKeepsStoreAndMenuFile();
+    void exitButtonWritesTablesAndAsksTheMenuQuestionOnce();
+    void noToTheCloseQuestionLeavesTheMenuFile();
+    void menuWriteThatFailsKeepsTheWindowOpen();
+    void damagedTableFileIsNeverOverwritten();
+    void missingTableFile_data();
+    void missingTableFile();
+    void missingMenuFileGivesAnEmptyTreeAndIsCreatedAtTheFirstWrite();
+    void secondInstanceEndsWithoutWriting();
+    void folderThatCannotBeWrittenIsReportedOnce();
+    void storeToolSetsAHashedPassword();
+    void windowRegionsToolbarAndHints();
+    void helpAndPopupMenu();
+    void aboutBox();
+    void questionDialog();
+};
+
+void MainWindowTest::passwordGate_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: no settings file
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray hashed =
+        "[Fonas]\r\nFono failas=Fonas2\r\n[Pasw]\r\nPasw=" + quickHash("Slaptas 7").toLatin1() + "\r\n";
+    QTest::newRow("default password") << QByteArray() << "gonduvi" << true;
+    QTest::newRow("letter case") << QByteArray() << "Gonduvi" << false;
+    QTest::newRow("trailing space") << QByteArray() << "gonduvi " << false;
+    QTest::newRow("part of it") << QByteArray() << "gonduv" << false;
+    QTest::newRow("absent key") << QByteArray("[Fonas]\r\nFono failas=Fonas2\r\n") << "gonduvi" << true;
+    QTest::newRow("empty value, empty entry") << QByteArray("[Pasw]\r\nPasw=\r\n") << "" << true;
+    QTest::newRow("empty value, default entry") << QByteArray("[Pasw]\r\nPasw=\r\n") << "gonduvi" << false;
+    QTest::newRow("own plain password") << QByteArray("[pasw]\r\npasw=Mokytoja\r\n") << "Mokytoja" << true;
+    QTest::newRow("own plain password, default entry")
+        << QByteArray("[Pasw]\r\nPasw=Mokytoja\r\n") << "gonduvi" << false;
+    QTest::newRow("hash") << hashed << "Slaptas 7" << true;
+    QTest::newRow("wrong password against a hash") << hashed << "slaptas 7" << false;
+    QTest::newRow("the hash itself") << hashed
+                                     << QString::fromLatin1(hashed.mid(hashed.indexOf("$argon2id")).trimmed())
+                                     << false;
+}
+
+void MainWindowTest::passwordGate()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, entered);
+    QFETCH(bool, accepted);
+    AuthoringInstallation inst;
+    if (!settings.isEmpty())
+        inst.setSettings(settings);
+    TMainForm w;
+    QVERIFY(!w.startRefused());
+    typePassword(entered);
+    QCOMPARE(w.FormShow(), accepted);
+    QCOMPARE(w.menuSaveFlag(), accepted);
+    if (accepted) {
+        QVERIFY(inst.messages.isEmpty());
+    } else {
+        QCOMPARE(inst.messages.size(), 1);
+        QCOMPARE(inst.messages[0].text, QStringLiteral("Jūsų įvestas slaptažodis yra neteisingas"));
+        QCOMPARE(inst.messages[0].title, QStringLiteral("Perspėjimas"));
+        QCOMPARE(inst.messages[0].icon, MessageIcon::Error);
+    }
+    if (accepted) {
+        QuestionAnswerer no({false});
+        w.close();
+    }
+}
+
+void MainWindowTest::passwordDialogCannotBeLeftOtherwise()
+{
+    TPasswordDlg dialog;
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Slaptažodis"));
+    QCOMPARE(dialog.OKBtn->text(), QStringLiteral("Gerai"));
+    QVERIFY(dialog.OKBtn->isDefault());
+    QCOMPARE(dialog.findChildren<QPushButton *>().size(), 1);
+    whenShown([](QWidget *w) {
+        auto *d = static_cast<TPasswordDlg *>(w);
+        QTest::keyClicks(d->Password, "abc");
+        QTest::keyClick(d, Qt::Key_Escape); // nothing happens
+        QVERIFY(d->isVisible());
+        d->close(); // nor here
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->Password->displayText(), QStringLiteral("***"));
+        QTest::keyClick(d->Password, Qt::Key_Return); // the default button
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.takePassword(), QStringLiteral("abc"));
+    QCOMPARE(dialog.Password->text(), QString()); // the password is not kept in the dialog
+}
+
+void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile()
+{
+    AuthoringInstallation inst;
+    QList<QByteArray> tables;
+    for (StoreTable t : AllStoreTables)
+        tables << AuthoringInstallation::tableJson(t);
+    const QByteArray menu = inst.menuFile();
+    const QDateTime menuTime = QFileInfo(MenuFile).lastModified();
+    QuestionAnswerer answers;
+    {
+        TMainForm w;
+        typePassword("blogas");
+        QVERIFY(!w.FormShow());
+    }
+    QVERIFY(answers.asked.isEmpty()); // no menu question after a refused password
+    int i = 0;
+    for (StoreTable t : AllStoreTables)
+        QCOMPARE(AuthoringInstallation::tableJson(t), tables[i++]);
+    QCOMPARE(inst.menuFile(), menu);
+    QCOMPARE(QFileInfo(MenuFile).lastModified(), menuTime);
+}
+
+void MainWindowTest::exitButtonWritesTablesAndAsksTheMenuQuestionOnce()
+{
+    AuthoringInstallation inst;
+    QuestionAnswerer answers({true});
+    {
+        TMainForm w;
+        letIn(w);
+        // A pending edit of a record is committed by the write.
+        w.MainTeorijaTable.first();
+        w.MainTeorijaTable.edit();
+        w.MainTeorijaTable.setText("Teorija", "Pakeista");
+        child<QLineEdit>(w, "Edit1")->setText("Naujas");
+        click(w, "NaujasElementasBtn");
+        click(w, "SpeedButton8");
+        QVERIFY(!w.isVisible());
+        QVERIFY(AuthoringInstallation::tableJson(StoreTable::Theory).contains("Pakeista"));
+    }
+    QCOMPARE(answers.asked, QStringList{QStringLiteral("Ar jūs norite įrašyti meniu į diską ?")});
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Dėmesio !")});
+    QVERIFY(inst.menuFile().endsWith(
+        encodeWindows1257("\tVeiksmažodis[00002]\r\nNaujas[00004]\r\nGamta[00003]\r\n")));
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 4}));
+    QVERIFY(inst.messages.isEmpty());
+}
+
+void MainWindowTest::noToTheCloseQuestionLeavesTheMenuFile()
+{
+    AuthoringInstallation inst;
+    const QByteArray menu = inst.menuFile();
+    QuestionAnswerer answers({false});
+    {
+        TMainForm w;
+        letIn(w);
+        child<QLineEdit>(w, "Edit1")->setText("Naujas");
+        click(w, "NaujasElementasBtn");
+        w.close();
+    }
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(inst.menuFile(), menu);
+    // The tables are written all the same: the new element's record exists, the menu file does not know it.
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 4}));
+}
+
+void MainWindowTest::menuWriteThatFailsKeepsTheWindowOpen()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    // A character the menu file cannot hold: the write is refused and the tree must not be lost.
+    child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Žodžiai ☺"));
+    click(w, "NaujasElementasBtn");
+    {
+        QuestionAnswerer answers({true});
+        QVERIFY(!w.close());
+        QCOMPARE(answers.asked.size(), 1);
+    }
+    QVERIFY(w.isVisible());
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("Windows-1257")));
+    QuestionAnswerer no({false});
+    QVERIFY(w.close());
+}
+
+void MainWindowTest::damagedTableFileIsNeverOverwritten()
+{
+    AuthoringInstallation inst;
+    const QByteArray damaged = "Tai ne lentelė, o tekstas, kurį dar galima atkurti.";
+    writeFile(storeFilePath(StoreTable::Theory), damaged);
+    QuestionAnswerer answers({false, true});
+    {
+        TMainForm w;
+        QVERIFY(!w.startRefused());
+        letIn(w);
+        QCOMPARE(inst.messages.size(), 1);
+        QVERIFY(inst.messages[0].text.contains(QStringLiteral("Teorija.cds")));
+        w.MainNesiojTable.first();
+        w.MainNesiojTable.edit();
+        w.MainNesiojTable.setText("Uzduotis", "Pakeista");
+        click(w, "SpeedButton2"); // all tables, then the question: "Ne"
+        QCOMPARE(fileBytes(storeFilePath(StoreTable::Theory)), damaged);
+        QVERIFY(AuthoringInstallation::tableJson(StoreTable::Movable).contains("Pakeista"));
+        w.close(); // "Taip": the menu is written
+    }
+    QCOMPARE(fileBytes(storeFilePath(StoreTable::Theory)), damaged);
+    QCOMPARE(answers.asked.size(), 2);
+}
+
+void MainWindowTest::missingTableFile_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("created empty") << true;
+    QTest::newRow("program ends") << false;
+}
+
+void MainWindowTest::missingTableFile()
+{
+    QFETCH(bool, create);
+    AuthoringInstallation inst;
+    QFile::remove(storeFilePath(StoreTable::Movable));
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    QuestionAnswerer answers({create});
+    {
+        TMainForm w;
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY(answers.asked[0].contains(QStringLiteral("Data/Nesioj.cds")));
+        QCOMPARE(w.startRefused(), !create);
+        if (create) {
+            QVERIFY(QFileInfo::exists(storeFilePath(StoreTable::Movable)));
+            QVERIFY(w.MainNesiojTable.isOpen() && w.MainNesiojTable.isEmpty());
+            QuestionAnswerer no({false});
+            letIn(w);
+            w.close();
+        } else {
+            QVERIFY(!w.FormShow()); // no password is asked
+        }
+    }
+    if (!create) {
+        QCOMPARE(AuthoringInstallation::storeBytes(), before);
+        QVERIFY(!QFileInfo::exists(storeFilePath(StoreTable::Movable)));
+    }
+}
+
+void MainWindowTest::missingMenuFileGivesAnEmptyTreeAndIsCreatedAtTheFirstWrite()
+{
+    AuthoringInstallation inst;
+    QFile::remove(MenuFile);
+    TMainForm w;
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("meniu.mnu")));
+    QVERIFY(w.outline().isEmpty());
+    letIn(w);
+    child<QLineEdit>(w, "Edit1")->setText("Pirmas");
+    click(w, "NaujasElementasBtn");
+    QuestionAnswerer yes({true, false});
+    click(w, "SpeedButton2");
+    QCOMPARE(inst.menuFile(), QByteArray("Pirmas[00004]\r\n"));
+    w.close();
+}
+
+void MainWindowTest::secondInstanceEndsWithoutWriting()
+{
+    AuthoringInstallation inst;
+    TMainForm first;
+    letIn(first);
+    child<QLineEdit>(first, "Edit1")->setText("Pirmojo");
+    click(first, "NaujasElementasBtn");
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    {
+        TMainForm second;
+        QVERIFY(second.startRefused());
+        QVERIFY(!second.FormShow());
+    }
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita Rimvela")));
+    QCOMPARE(AuthoringInstallation::storeBytes(), before);
+    QuestionAnswerer no({false});
+    first.close();
+}
+
+void MainWindowTest::folderThatCannotBeWrittenIsReportedOnce()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser can write in any folder");
+    AuthoringInstallation inst;
+    QFile(InstallDir).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        TMainForm w;
+        QVERIFY(w.startRefused());
+    }
+    QFile(InstallDir)
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("Negaliu rašyti")));
+}
+
+void MainWindowTest::storeToolSetsAHashedPassword()
+{
+    AuthoringInstallation inst;
+    inst.setSettings("[Fonas]\r\nFono failas=Fonas3\r\n[Pasw]\r\nPasw=gonduvi\r\n");
+    QProcess tool;
+    tool.start(QStringLiteral(STORE_TOOL), {QStringLiteral("password"), InstallDir});
+    QVERIFY(tool.waitForStarted());
+    tool.write("Naujas slaptažodis\n");
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray settings = fileBytes(SettingsFile);
+    QVERIFY(settings.startsWith("[Fonas]\r\nFono failas=Fonas3\r\n[Pasw]\r\nPasw=$argon2id$"));
+    QVERIFY(!settings.contains("Naujas"));
+    QVERIFY(!settings.contains("gonduvi"));
+    for (const auto &[entered, accepted] : {std::pair{QStringLiteral("Naujas slaptažodis"), true},
+                                            std::pair{QStringLiteral("gonduvi"), false}}) {
+        TMainForm w;
+        typePassword(entered);
+        QCOMPARE(w.FormShow(), accepted);
+        if (accepted) {
+            QuestionAnswerer no({false});
+            w.close();
+        }
+    }
+}
+
+void MainWindowTest::windowRegionsToolbarAndHints()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Rimvela"));
+    QCOMPARE(w.size(), QSize(631, 454));
+    QCOMPARE(child<QGroupBox>(w, "MenuGroup")->title(), QStringLiteral("Programos meniu"));
+    QCOMPARE(child<QGroupBox>(w, "ElementGroup")->title(), QStringLiteral("Meniu elementas"));
+    QCOMPARE(child<QGroupBox>(w, "ExerciseGroup")->title(),
+             QStringLiteral("Pratimai, susieti su meniu elementu"));
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"SpeedButton1", "Perskaityti meniu iš disko"},
+        {"SpeedButton2", "Įrašyti meniu į diską"},
+        {"IVirsuButton", "Pakelti sužadintą meniu elementą viena pozicija aukščiau"},
+        {"IApaciaButton", "Nuleisti sužadintą meniu elementą viena pozicija žemyn"},
+        {"TrintiButton", "Trinti sužadintą meniu elementą"},
+        {"SpeedButton3", "Išplėsti katalogą"},
+        {"SpeedButton4", "Sutraukti katalogą"},
+        {"SpeedButton5", "Išplėsti visus katalogus"},
+        {"SpeedButton6", "Sutraukti visus katalogus"},
+        {"SpeedButton10", "Apie programą"},
+        {"SpeedButton9", "Pagalba"},
+        {"SpeedButton8", "Baigti Rimvela darbą"},
+    };
+    int lastX = -1;
+    for (const auto &[name, hint] : buttons) {
+        auto *b = child<QToolButton>(w, name);
+        QCOMPARE(b->size(), QSize(25, 25));
+        QVERIFY2(!b->icon().isNull(), name);
+        QVERIFY2(b->x() > lastX, name); // left to right in this order
+        lastX = b->x();
+        QCOMPARE(b->toolTip(), hint);
+        // The status line shows the hint of the control under the pointer.
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(b, &enter);
+        QCOMPARE(w.statusText(), hint);
+    }
+    QVERIFY(child<QToolButton>(w, "SpeedButton10")->x() > w.width() / 2); // at the right
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(child<QLineEdit>(w, "IdNm"), &enter);
+    QCOMPARE(w.statusText(), QStringLiteral("Meniu elemento numeris"));
+    QVERIFY(child<QLineEdit>(w, "IdNm")->isReadOnly());
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+void MainWindowTest::helpAndPopupMenu()
+{
+    AuthoringInstallation inst;
+    QList<int> topics;
+    setHelpRecorder([&](int topic) { topics << topic; });
+    {
+        TMainForm w;
+        letIn(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        click(w, "SpeedButton9");
+        QCOMPARE(topics, (QList<int>{HelpContents, HelpContents}));
+        auto *popup = w.findChild<QMenu *>();
+        QVERIFY(popup);
+        QCOMPARE(popup->actions().size(), 1);
+        QCOMPARE(popup->actions()[0]->text(), QStringLiteral("Pagalba"));
+        QCOMPARE(popup->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QuestionAnswerer no({false});
+        w.close();
+    }
+    setHelpRecorder({});
+}
+
+void MainWindowTest::aboutBox()
+{
+    TAboutBox about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("Apie programą"));
+    QCOMPARE(about.size(), QSize(362, 162));
+    QCOMPARE(about.Version->text(), QStringLiteral("Tilvora"));
+    QVERIFY(about.Version->font().bold());
+    QCOMPARE(about.ProductName->text(), QStringLiteral("Rimvela"));
+    QVERIFY(!about.Label1->text().isEmpty());
+    QVERIFY(!about.AuthorLabel->text().isEmpty());
+    QCOMPARE(about.Panel1->geometry(), QRect(4, 8, 354, 113));
+    QCOMPARE(about.OKButton->geometry(), QRect(132, 130, 98, 27));
+    QCOMPARE(about.OKButton->text(), QStringLiteral("&Gerai"));
+    QVERIFY(!about.ProgramIcon->pixmap().isNull());
+    QVERIFY(about.ProgramIcon->pixmap().width() <= 65 && about.ProgramIcon->pixmap().height() <= 57);
+    whenShown([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+void MainWindowTest::questionDialog()
+{
+    TKlausDlg dialog;
+    for (const auto &[key, result] : {std::pair{Qt::Key_Return, int(QDialog::Accepted)},
+                                      std::pair{Qt::Key_Escape, int(QDialog::Rejected)}}) {
+        whenShown([key](QWidget *w) {
+            auto *d = static_cast<TKlausDlg *>(w);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Antraštė"));
+            QCOMPARE(d->Teiginys->toPlainText(), QStringLiteral("Ar tikrai?"));
+            QVERIFY(d->Teiginys->isReadOnly());
+            QVERIFY(d->TaipBtn->x() < d->NeBtn->x());
+            QTest::keyClick(d, key);
+        });
+        QCOMPARE(dialog.Ask(QStringLiteral("Ar tikrai?"), QStringLiteral("Antraštė")), result);
+        QCOMPARE(dialog.result(), result); // the result stays in the dialog
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,553 @@
+// The menu tree editor, driven through the main window as a teacher does.
+#include "AuthoringFixture.h"
+
+#include <QGroupBox>
+#include <random>
+
+namespace {
+
+const QString Standard = QStringLiteral("Lietuvių kalba\r\n\tDaiktavardis[00001]\r\n\tVeiksmažodis[00002]\r\n"
+                                        "Gamta[00003]\r\n");
+
+void typeCaption(TMainForm &w, const QString &caption)
+{
+    auto *edit = child<QLineEdit>(w, "Edit1");
+    edit->setText(caption);
+}
+
+QString field(const TMainForm &w, const char *name)
+{
+    return child<QLineEdit>(w, name)->text();
+}
+
+bool enabled(const TMainForm &w, const char *name)
+{
+    return child<QWidget>(w, name)->isEnabled();
+}
+
+bool exerciseGroupShown(const TMainForm &w)
+{
+    return !child<QWidget>(w, "ExerciseGroup")->isHidden();
+}
+
+void leave(TMainForm &w)
+{
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+} // namespace
+
+class MenuTreeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startShowsTheTreeAndTheFirstItem();
+    void newElementInAnEmptyTree();
+    void newElementAfterAnExpandedCatalog();
+    void newElementWithAnEmptyCaption();
+    void newIds_data();
+    void newIds();
+    void newCatalog();
+    void catalogNeedsACaption();
+    void renameKeepsTheNumber();
+    void moves_data();
+    void moves();
+    void deletingACatalogKeepsItsRecords();
+    void deleteAnsweredNo();
+    void fieldsFollowTheSelection();
+    void expandAndCollapse();
+    void search_data();
+    void search();
+    void catalogCaptionEndingWithBracket();
+    void clickedElementWithoutRecordGetsOne();
+    void buttonsFollowTheSelection();
+    void readMenuFile();
+    void readMenuFileThatCannotBeOpened();
+    void partlyReadMenuFile();
+    void writtenFilesReadAndWriteBackIdentically();
+};
+
+void MenuTreeTest::startShowsTheTreeAndTheFirstItem()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    QCOMPARE(outlineTexts(w), (QStringList{"Lietuvių kalba", "\tDaiktavardis[00001]", "\tVeiksmažodis[00002]",
+                                           "Gamta[00003]"}));
+    QCOMPARE(w.outline().selected(), 0);
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Lietuvių kalba"));
+    QCOMPARE(field(w, "IdNm"), QString());
+    letIn(w);
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+    QVERIFY(!tree->topLevelItem(0)->isExpanded()); // items start collapsed
+    leave(w);
+}
+
+void MenuTreeTest::newElementInAnEmptyTree()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile(QString());
+    saveStore(StoreTable::Menu, {});
+    TMainForm w;
+    letIn(w);
+    QVERIFY(w.outline().isEmpty());
+    typeCaption(w, "Pirmas");
+    click(w, "NaujasElementasBtn");
+    QCOMPARE(outlineTexts(w), QStringList{"Pirmas[00001]"});
+    QCOMPARE(w.outline().selected(), 0);
+    QCOMPARE(AuthoringInstallation::menuIds(), QList<int>{1}); // written at once
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00001]"));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 1);
+    leave(w);
+}
+
+void MenuTreeTest::newElementAfterAnExpandedCatalog()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    click(w, "SpeedButton3"); // expand the selected catalog
+    typeCaption(w, "Naujas");
+    click(w, "NaujasElementasBtn");
+    QCOMPARE(outlineTexts(w), (QStringList{"Lietuvių kalba", "\tDaiktavardis[00001]", "\tVeiksmažodis[00002]",
+                                           "Naujas[00004]", "Gamta[00003]"}));
+    QCOMPARE(selectedText(w), QStringLiteral("Naujas[00004]"));
+    QVERIFY(!w.outline().item(3).expanded);
+    leave(w);
+}
+
+void MenuTreeTest::newElementWithAnEmptyCaption()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    typeCaption(w, "");
+    click(w, "NaujasElementasBtn");
+    QCOMPARE(outlineTexts(w).last(), QStringLiteral("[00004]"));
+    QCOMPARE(selectedText(w), QStringLiteral("[00004]"));
+    leave(w);
+}
+
+void MenuTreeTest::newIds_data()
+{
+    QTest::addColumn<int>("lastId");
+    QTest::addColumn<QString>("item"); // empty: refused
+    QTest::newRow("123") << 122 << "Naujas[00123]";
+    QTest::newRow("99999") << 99998 << "Naujas[99999]";
+    QTest::newRow("above 99999") << 99999 << "";
+}
+
+void MenuTreeTest::newIds()
+{
+    QFETCH(int, lastId);
+    QFETCH(QString, item);
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Menu, {{{"Id", 5}}, {{"Id", lastId}}});
+    TMainForm w;
+    letIn(w);
+    const QStringList before = outlineTexts(w);
+    typeCaption(w, "Naujas");
+    click(w, "NaujasElementasBtn");
+    if (item.isEmpty()) {
+        QCOMPARE(outlineTexts(w), before);
+        QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{5, lastId}));
+        QCOMPARE(inst.messages.size(), 1);
+        QVERIFY(inst.messages[0].text.contains("99999"));
+        click(w, "NaujasKatalogasBtn");
+        QCOMPARE(outlineTexts(w), before);
+    } else {
+        QCOMPARE(selectedText(w), item);
+        QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{5, lastId, lastId + 1}));
+    }
+    leave(w);
+}
+
+void MenuTreeTest::newCatalog()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    typeCaption(w, "Matematika");
+    click(w, "NaujasKatalogasBtn");
+    QCOMPARE(outlineTexts(w), (QStringList{"Lietuvių kalba", "\tDaiktavardis[00001]", "\tVeiksmažodis[00002]",
+                                           "Matematika", "\t<Meniu elementas>[00004]", "Gamta[00003]"}));
+    QCOMPARE(selectedText(w), QStringLiteral("Matematika"));
+    QVERIFY(!w.outline().item(3).expanded);
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(field(w, "IdNm"), QString());
+    QVERIFY(!exerciseGroupShown(w)); // a catalog with children
+    leave(w);
+}
+
+void MenuTreeTest::catalogNeedsACaption()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    const QStringList before = outlineTexts(w);
+    typeCaption(w, "   ");
+    click(w, "NaujasKatalogasBtn");
+    QCOMPARE(outlineTexts(w), before);
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3}));
+    QCOMPARE(inst.messages.size(), 1);
+    leave(w);
+}
+
+void MenuTreeTest::renameKeepsTheNumber()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    typeCaption(w, "  Gamta ir žmogus");
+    click(w, "BitBtn3");
+    QCOMPARE(selectedText(w), QStringLiteral("Gamta ir žmogus[00003]")); // leading blanks are not kept
+    clickItem(w, "Lietuvių kalba");
+    typeCaption(w, "Kalba");
+    click(w, "BitBtn3");
+    QCOMPARE(selectedText(w), QStringLiteral("Kalba"));
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3})); // nothing written
+    leave(w);
+}
+
+void MenuTreeTest::moves_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QStringList>("after"); // empty: unchanged
+    const QString file = "A\r\n\ta1[00001]\r\n\t\tx[00002]\r\nB\r\n\tb1[00003]\r\nC[00004]\r\n";
+    QTest::newRow("up on item 1") << "A" << true << QStringList();
+    QTest::newRow("down on the last sibling") << "C[00004]" << false << QStringList();
+    QTest::newRow("up on a first child with children") << "a1[00001]" << true << QStringList();
+    QTest::newRow("down on a last child with children") << "a1[00001]" << false << QStringList();
+    QTest::newRow("down with subtrees")
+        << "A" << false << QStringList{"B", "\tb1[00003]", "A", "\ta1[00001]", "\t\tx[00002]", "C[00004]"};
+    QTest::newRow("up over a subtree")
+        << "C[00004]" << true
+        << QStringList{"A", "\ta1[00001]", "\t\tx[00002]", "C[00004]", "B", "\tb1[00003]"};
+}
+
+void MenuTreeTest::moves()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, up);
+    QFETCH(QStringList, after);
+    AuthoringInstallation inst;
+    inst.setMenuFile("A\r\n\ta1[00001]\r\n\t\tx[00002]\r\nB\r\n\tb1[00003]\r\nC[00004]\r\n");
+    saveStore(StoreTable::Menu, {{{"Id", 1}}, {{"Id", 2}}, {{"Id", 3}}, {{"Id", 4}}});
+    TMainForm w;
+    letIn(w);
+    click(w, "SpeedButton5");
+    clickItem(w, item);
+    const QStringList before = outlineTexts(w);
+    // A button that cannot move the item is disabled only at the ends of the whole tree.
+    (up ? w.IVirsuButtonClick() : w.IApaciaButtonClick());
+    QCOMPARE(outlineTexts(w), after.isEmpty() ? before : after);
+    QCOMPARE(selectedText(w), item);
+    QCOMPARE(child<QTreeWidget>(w, "MeniuOutline")->currentItem()->text(0), item);
+    leave(w);
+}
+
+void MenuTreeTest::deletingACatalogKeepsItsRecords()
+{
+    AuthoringInstallation inst;
+    QuestionAnswerer yes({true});
+    TMainForm w;
+    letIn(w);
+    click(w, "TrintiButton");
+    QCOMPARE(yes.asked, QStringList{QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą ?")});
+    QCOMPARE(yes.titles, QStringList{QStringLiteral("Būkite atsargūs !")});
+    QCOMPARE(outlineTexts(w), QStringList{"Gamta[00003]"});
+    QCOMPARE(selectedText(w), QStringLiteral("Gamta[00003]"));
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00003]")); // the fields show the item now selected
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3}));
+    typeCaption(w, "Vėl");
+    click(w, "NaujasElementasBtn");
+    QCOMPARE(selectedText(w), QStringLiteral("Vėl[00004]")); // last Id + 1, not a freed one
+    leave(w);
+}
+
+void MenuTreeTest::deleteAnsweredNo()
+{
+    AuthoringInstallation inst;
+    QuestionAnswerer no({false});
+    TMainForm w;
+    letIn(w);
+    const QStringList before = outlineTexts(w);
+    click(w, "TrintiButton");
+    QCOMPARE(no.asked.size(), 1);
+    QCOMPARE(outlineTexts(w), before);
+    leave(w);
+}
+
+// "Keisti" right after an operation that moved the selection renames the item now selected, with its own
+// number, never with the number of the item selected before.
+void MenuTreeTest::fieldsFollowTheSelection()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    typeCaption(w, "Naujas");
+    click(w, "NaujasElementasBtn");
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00004]"));
+    click(w, "BitBtn3");
+    QCOMPARE(outlineTexts(w).mid(3), (QStringList{"Gamta[00003]", "Naujas[00004]"}));
+
+    typeCaption(w, "Katalogas");
+    click(w, "NaujasKatalogasBtn");
+    QCOMPARE(field(w, "IdNm"), QString());
+    click(w, "BitBtn3");
+    QCOMPARE(selectedText(w), QStringLiteral("Katalogas"));
+
+    searchFor(w, "Daikt");
+    QCOMPARE(selectedText(w), QStringLiteral("Daiktavardis[00001]"));
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00001]"));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 1);
+    {
+        QuestionAnswerer yes({true});
+        click(w, "TrintiButton");
+    }
+    QCOMPARE(selectedText(w), QStringLiteral("Veiksmažodis[00002]"));
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Veiksmažodis"));
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00002]"));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 2);
+
+    // Moving with the keyboard shows the item reached.
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Up);
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Lietuvių kalba"));
+    leave(w);
+}
+
+void MenuTreeTest::expandAndCollapse()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile("A\r\n\tB\r\n\t\tc[00001]\r\nD\r\n\te[00002]\r\n");
+    TMainForm w;
+    letIn(w);
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    auto expandedStates = [&] {
+        QList<bool> s;
+        for (const OutlineItem &i : w.outline().items())
+            s << i.expanded;
+        return s;
+    };
+    click(w, "SpeedButton5");
+    QCOMPARE(expandedStates(), (QList<bool>{true, true, true, true, true}));
+    QVERIFY(tree->topLevelItem(0)->child(0)->isExpanded());
+    click(w, "SpeedButton4"); // A and everything below it
+    QCOMPARE(expandedStates(), (QList<bool>{false, false, false, true, true}));
+    QVERIFY(!tree->topLevelItem(0)->child(0)->isExpanded());
+    click(w, "SpeedButton3"); // A only: B stays collapsed
+    QCOMPARE(expandedStates(), (QList<bool>{true, false, false, true, true}));
+    click(w, "SpeedButton6");
+    QCOMPARE(expandedStates(), (QList<bool>{false, false, false, false, false}));
+    QVERIFY(!tree->topLevelItem(1)->isExpanded());
+    // The teacher's own clicks on the tree's marks are kept as well.
+    tree->expandItem(tree->topLevelItem(1));
+    QCOMPARE(expandedStates(), (QList<bool>{false, false, false, true, false}));
+    leave(w);
+}
+
+void MenuTreeTest::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("empty text: the last item") << ""
+                                               << "Gamta[00003]";
+    QTest::newRow("the last match in tree order") << "V"
+                                                  << "Veiksmažodis[00002]";
+    QTest::newRow("whole text") << "Daiktavardis[00001]"
+                                << "Daiktavardis[00001]";
+    QTest::newRow("letter case matters: no match") << "gamta"
+                                                   << "Lietuvių kalba";
+    QTest::newRow("longer than the item: no match") << "Gamta[00003]x"
+                                                    << "Lietuvių kalba";
+}
+
+void MenuTreeTest::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    searchFor(w, text);
+    QCOMPARE(selectedText(w), selected);
+    for (const OutlineItem &i : w.outline().items())
+        QVERIFY(i.expanded); // the whole tree is expanded first
+    QCOMPARE(field(w, "Edit1"), splitNodeText(selected).caption);
+    leave(w);
+}
+
+void MenuTreeTest::catalogCaptionEndingWithBracket()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile("Skyrius [1]\r\n\tDaiktavardis[00001]\r\nGamta[00003]\r\n");
+    TMainForm w; // the first item is clicked at start
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("ius [1]"));
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Skyr"));
+    QCOMPARE(inst.messages.size(), 1);
+    QCOMPARE(inst.messages[0].text,
+             QStringLiteral(
+                 "Klaida MENIU duomenų bazėje laukelyje \"Id\". Klaidos pozicija laukelyje \"Id\" : 1"));
+    QCOMPARE(inst.messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3}));
+    letIn(w);
+    leave(w);
+}
+
+void MenuTreeTest::clickedElementWithoutRecordGetsOne()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile(Standard + "Naujas[00042]\r\n");
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Naujas[00042]");
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 42}));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 42);
+    QVERIFY(w.MainMeniuLentele.asBool("Matomas"));
+    clickItem(w, "Gamta[00003]");
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 3);
+    leave(w);
+}
+
+void MenuTreeTest::buttonsFollowTheSelection()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile(Standard + "Tuščias\r\n");
+    TMainForm w;
+    letIn(w);
+    // Item 1, a catalog with children.
+    QVERIFY(!enabled(w, "IVirsuButton"));
+    QVERIFY(enabled(w, "IApaciaButton"));
+    QVERIFY(!exerciseGroupShown(w));
+    click(w, "SpeedButton5");
+    clickItem(w, "Daiktavardis[00001]");
+    QVERIFY(enabled(w, "IVirsuButton"));
+    QVERIFY(exerciseGroupShown(w));
+    // A catalog without children keeps the exercise group, on the element clicked before.
+    clickItem(w, "Tuščias");
+    QVERIFY(exerciseGroupShown(w));
+    QVERIFY(!enabled(w, "IApaciaButton")); // the last item
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 1);
+    // Moving the item to the top disables "up" at once.
+    for (int i = 0; i < 3; ++i)
+        click(w, "IVirsuButton");
+    QCOMPARE(w.outline().selected(), 0);
+    QVERIFY(!enabled(w, "IVirsuButton"));
+    // An empty tree: only the two "new" buttons work, and the exercise group is hidden.
+    QuestionAnswerer yes({true, true, true});
+    for (int i = 0; i < 3; ++i)
+        click(w, "TrintiButton");
+    QVERIFY(w.outline().isEmpty());
+    for (const char *name : {"IVirsuButton", "IApaciaButton", "TrintiButton", "SpeedButton3", "SpeedButton4",
+                             "SpeedButton5", "SpeedButton6", "BitBtn3"})
+        QVERIFY2(!enabled(w, name), name);
+    QVERIFY(enabled(w, "NaujasElementasBtn") && enabled(w, "NaujasKatalogasBtn"));
+    QVERIFY(!exerciseGroupShown(w));
+    leave(w);
+}
+
+void MenuTreeTest::readMenuFile()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    typeCaption(w, "Laikinas");
+    click(w, "NaujasElementasBtn");
+    inst.setMenuFile("Gamta[00003]\r\nLietuvių kalba\r\n\tDaiktavardis[00001]\r\n");
+    {
+        QuestionAnswerer no({false});
+        click(w, "SpeedButton1");
+        QCOMPARE(no.asked, QStringList{QStringLiteral("Ar jūs tikrai norite perskaityti meniu iš disko ?")});
+        QCOMPARE(outlineTexts(w).size(), 5);
+    }
+    QuestionAnswerer yes({true});
+    click(w, "SpeedButton1");
+    QCOMPARE(outlineTexts(w), (QStringList{"Gamta[00003]", "Lietuvių kalba", "\tDaiktavardis[00001]"}));
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00003]"));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 3);
+    leave(w);
+}
+
+void MenuTreeTest::readMenuFileThatCannotBeOpened()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    const QStringList before = outlineTexts(w);
+    QFile::remove(MenuFile);
+    QDir().mkpath(MenuFile); // a folder in its place cannot be read as a file
+    QuestionAnswerer yes({true});
+    click(w, "SpeedButton1");
+    QCOMPARE(outlineTexts(w), before);
+    QCOMPARE(inst.messages.size(), 1);
+    QDir().rmdir(MenuFile);
+    leave(w);
+}
+
+void MenuTreeTest::partlyReadMenuFile()
+{
+    AuthoringInstallation inst;
+    const QString text = "A\r\n\tDaiktavardis[00001]\r\n\t\t\t\tPer giliai[00002]\r\nGamta[00003]\r\n";
+    inst.setMenuFile(text);
+    const QByteArray onDisk = inst.menuFile();
+    TMainForm w;
+    QCOMPARE(outlineTexts(w), (QStringList{"A", "\tDaiktavardis[00001]"}));
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains("3"));
+    letIn(w);
+    {
+        // The menu write asks, then warns that two lines would be lost: "Ne" leaves the file.
+        QuestionAnswerer answers({true, false});
+        click(w, "SpeedButton2");
+        QCOMPARE(answers.asked.size(), 2);
+        QVERIFY(answers.asked[1].contains("2"));
+        QCOMPARE(inst.menuFile(), onDisk);
+    }
+    {
+        QuestionAnswerer answers({true, false}); // the close question the same way
+        QVERIFY(w.close());
+        QCOMPARE(answers.asked.size(), 2);
+    }
+    QCOMPARE(inst.menuFile(), onDisk);
+}
+
+// Menu files as the writer makes them: random trees of catalogs and elements with Lithuanian captions.
+void MenuTreeTest::writtenFilesReadAndWriteBackIdentically()
+{
+    std::mt19937 random(11);
+    const QStringList words = {"Žodžiai", "Ąžuolas", "Kalba [1 dalis]", "Teorija", "x", "Įvadas ir pratimai"};
+    for (int round = 0; round < 4; ++round) {
+        AuthoringInstallation inst;
+        std::vector<MenuTreeItem> items;
+        int level = 1, id = 1;
+        for (int i = 0; i < 40; ++i) {
+            level = std::max(1, std::min(level + int(random() % 3) - 1, 5));
+            if (items.empty())
+                level = 1;
+            QString text = words[int(random() % words.size())];
+            if (random() % 3)
+                text += formatIdPart(id++);
+            items.push_back({level, text});
+        }
+        writeMenuFile(MenuFile, items);
+        const QByteArray written = inst.menuFile();
+        TMainForm w;
+        letIn(w);
+        QuestionAnswerer yes({true});
+        click(w, "SpeedButton2");
+        QCOMPARE(yes.asked.size(), 1);
+        QCOMPARE(inst.menuFile(), written);
+        leave(w);
+    }
+}
+
+QTEST_MAIN(MenuTreeTest)
+#include "MenuTreeTest.moc"
