@@ -1,28 +1,34 @@
 #include "Pabrform.h"
 
 #include "ExerciseTexts.h"
+#include "FocusOutline.h"
 #include "FontChooser.h"
 #include "Help.h"
 #include "JetButton.h"
 #include "Konstant.h"
+#include "PaintedItemsAccessible.h"
 #include "Settings.h"
 #include "Sound.h"
 #include "Store.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
-// The text area: draws the laid-out page and passes the mouse on to the window.
-class UnderlineArea : public QWidget
+// The text area: draws the laid-out page and the keyboard's focus mark, and passes the mouse and the keys
+// on to the window.
+class UnderlineArea : public QWidget, public PaintedItems
 {
 public:
     explicit UnderlineArea(TTestoSuIsbrPabrZodziaisForma *form) : QWidget(form), m_form(form)
     {
         setMouseTracking(true);
+        setFocusPolicy(Qt::TabFocus);
+        installPaintedItemsAccessibility();
     }
     void setContent(const UnderlinePage *page, const std::vector<WordItem> *items, QFont font, QColor color,
                     bool strike)
@@ -34,6 +40,23 @@ public:
         m_strike = strike;
         update();
     }
+    QRect itemRect(int item) const
+    {
+        const WordItem &it = (*m_items)[size_t(item)];
+        return QRect(it.X, it.Y, it.Width, it.Height);
+    }
+
+    int accessibleItemCount() const override { return m_items ? int(m_form->keyboard().stops().size()) : 0; }
+    QString accessibleItemName(int index) const override
+    {
+        return underlineItemName((*m_items)[size_t(m_form->keyboard().stops()[size_t(index)])], m_strike);
+    }
+    QRect accessibleItemRect(int index) const override
+    {
+        return itemRect(m_form->keyboard().stops()[size_t(index)]);
+    }
+    int accessibleFocusItem() const override { return m_form->keyboard().focusIndex(); }
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::CheckBox; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -53,6 +76,9 @@ protected:
             p.drawText(QRect(piece.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop,
                        piece.text);
         }
+        const int focused = m_form->keyboard().focusedItem();
+        if (hasFocus() && focused >= 0)
+            paintFocusOutline(p, itemRect(focused));
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
@@ -61,6 +87,34 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         m_form->PaintBox1MouseDown(event->position().toPoint(), event->button());
+    }
+    bool event(QEvent *event) override
+    {
+        // Tab moves from word to word here; the area lets it go after the last word.
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_form->PaintBox1KeyDown(event->key(), event->modifiers()))
+            QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_form->PaintBox1FocusIn(event->reason() != Qt::BacktabFocusReason);
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -96,6 +150,14 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     connect(BitBtn1, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn1Click);
     connect(BitBtn2, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn2Click);
     addHelpEntry(this, HelpTopics::Underline);
+    setAccessibleDescription(ExerciseTexts::UnderlineWindowDescription);
+    PaintBox1->setAccessibleName(ExerciseTexts::UnderlineAreaName);
+    PaintBox1->setAccessibleDescription(ExerciseTexts::UnderlineAreaDescription);
+    Image2->setAccessibleName(ExerciseTexts::StripName);
+    BitBtn1->setAccessibleName(ExerciseTexts::NextPageButton);
+    BitBtn1->setAccessibleDescription(ExerciseTexts::NextPageButtonDescription);
+    BitBtn2->setAccessibleName(ExerciseTexts::FinishButton);
+    BitBtn2->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
 
     loadStoreTable(Table1, StoreTable::Underline);
 }
@@ -147,6 +209,7 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
     const QSize size = usable ? client : DesignClientSize;
     setFixedSize(size);
     FormResize();
+    PaintBox1->setFocus(); // the keyboard starts on the first word
     return true;
 }
 
@@ -173,6 +236,9 @@ void TTestoSuIsbrPabrZodziaisForma::layoutPage()
 {
     m_page = m_pages.layoutCurrent(m_items, PaintBox1->size(), *m_measure);
     PaintBox1->setContent(&m_page, &m_items, m_measure->font({}), m_color, Strike);
+    m_keys.setPage(m_items, m_page);
+    if (PaintBox1->hasFocus())
+        m_keys.enter(true);
     const bool more = m_pages.offersNextPage();
     BitBtn1->setVisible(more);
     BitBtn2->setVisible(!more);
@@ -192,19 +258,60 @@ void TTestoSuIsbrPabrZodziaisForma::PaintBox1MouseDown(QPoint point, Qt::MouseBu
     PaintBox1MouseMove(point);
     if (button != Qt::LeftButton || HotWord < 0)
         return;
-    WordItem &item = m_items[size_t(HotWord)];
-    item.PupilMarked = !item.PupilMarked;
-    playRandomSound(UnderlineDir +
-                    (item.PupilMarked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
-    PaintBox1->update(QRect(item.X, item.Y, item.Width + 2, item.Height));
+    markItem(HotWord);
+}
+
+void TTestoSuIsbrPabrZodziaisForma::markItem(int item)
+{
+    const bool marked = toggleMark(m_items, item);
+    playRandomSound(UnderlineDir + (marked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
+    const WordItem &it = m_items[size_t(item)];
+    PaintBox1->update(QRect(it.X, it.Y, it.Width + 2, it.Height));
+    const auto &stops = m_keys.stops();
+    const auto stop = std::find(stops.begin(), stops.end(), item);
+    if (stop != stops.end())
+        notifyItemChanged(PaintBox1, int(stop - stops.begin()));
+}
+
+bool TTestoSuIsbrPabrZodziaisForma::PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const UnderlineKeyboard::Outcome outcome = m_keys.key(key, modifiers);
+    switch (outcome) {
+    case UnderlineKeyboard::Outcome::Moved:
+        PaintBox1->update();
+        notifyItemFocus(PaintBox1, m_keys.focusIndex());
+        return true;
+    case UnderlineKeyboard::Outcome::Toggle:
+        markItem(m_keys.focusedItem());
+        PaintBox1->update();
+        return true;
+    case UnderlineKeyboard::Outcome::LeaveForward:
+    case UnderlineKeyboard::Outcome::LeaveBackward:
+        // On to the button after the last word, or back to it before the first.
+        PaintBox1->update();
+        focusNextPrevChild(outcome == UnderlineKeyboard::Outcome::LeaveForward);
+        return true;
+    case UnderlineKeyboard::Outcome::Ignored:
+        return false;
+    }
+    return false;
+}
+
+void TTestoSuIsbrPabrZodziaisForma::PaintBox1FocusIn(bool forward)
+{
+    m_keys.enter(forward);
+    notifyItemFocus(PaintBox1, m_keys.focusIndex());
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn1Click()
 {
+    const bool fromKeyboard = BitBtn1->hasFocus();
     if (m_pages.nextPage()) {
         HotWord = -1;
         layoutPage();
     }
+    if (fromKeyboard)
+        PaintBox1->setFocus(Qt::TabFocusReason); // the keyboard goes on with the new page's first word
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn2Click()

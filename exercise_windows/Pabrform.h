@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseKeys.h"
 #include "Table.h"
 #include "UnderlineText.h"
 
@@ -45,6 +46,10 @@ public:
     // The text area's mouse handlers (also called by its events).
     void PaintBox1MouseMove(QPoint point);
     void PaintBox1MouseDown(QPoint point, Qt::MouseButton button);
+    // The text area's keys: true when the key was used.
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void PaintBox1FocusIn(bool forward);
+    const UnderlineKeyboard &keyboard() const { return m_keys; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,6 +58,7 @@ protected:
 private:
     void FormResize();
     void layoutPage();
+    void markItem(int item); // a click or a key toggles the mark
 
     Table Table1{QStringLiteral("TestPabr")};
     QLabel *Label1;
@@ -65,6 +71,7 @@ private:
     std::vector<WordItem> m_items;
     UnderlinePages m_pages;
     UnderlinePage m_page;
+    UnderlineKeyboard m_keys;
     int HotWord = -1;
     bool Strike = false;
     bool m_prepared = false;
