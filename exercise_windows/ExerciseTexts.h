@@ -56,9 +56,11 @@ inline QString questionName(int number)
     return QStringLiteral("%1 klausimas").arg(number);
 }
 inline const QString NextPageButton = QStringLiteral("Kitas puslapis");
-inline const QString NextPageButtonDescription = QStringLiteral("Pereiti į kitą pratimo puslapį (tarpas arba Enter)");
+inline const QString NextPageButtonDescription =
+    QStringLiteral("Pereiti į kitą pratimo puslapį (tarpas arba Enter)");
 inline const QString FinishButton = QStringLiteral("Baigti");
-inline const QString FinishButtonDescription = QStringLiteral("Baigti pratimą ir uždaryti langą (tarpas arba Enter)");
+inline const QString FinishButtonDescription =
+    QStringLiteral("Baigti pratimą ir uždaryti langą (tarpas arba Enter)");
 inline const QString BookPictureName = QStringLiteral("Knyga");
 inline const QString BackgroundName = QStringLiteral("Fono piešinys");
 inline const QString StripName = QStringLiteral("Piešinių juosta");

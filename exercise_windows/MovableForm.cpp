@@ -71,7 +71,10 @@ public:
         update();
     }
 
-    int accessibleItemCount() const override { return m_entries ? int(m_form->keyboard().stops().size()) : 0; }
+    int accessibleItemCount() const override
+    {
+        return m_entries ? int(m_form->keyboard().stops().size()) : 0;
+    }
     QString accessibleItemName(int index) const override
     {
         const auto &stops = m_form->keyboard().stops();
@@ -81,7 +84,10 @@ public:
     {
         return movableBoxDescription(m_form->keyboard().stops()[size_t(index)], m_form->pieces());
     }
-    QRect accessibleItemRect(int index) const override { return m_form->keyboard().stops()[size_t(index)].rect; }
+    QRect accessibleItemRect(int index) const override
+    {
+        return m_form->keyboard().stops()[size_t(index)].rect;
+    }
     int accessibleFocusItem() const override { return m_form->keyboard().focusIndex(); }
 
 protected:

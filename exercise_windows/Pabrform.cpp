@@ -13,11 +13,11 @@
 #include "WindowFrame.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 // The text area: draws the laid-out page and the keyboard's focus mark, and passes the mouse and the keys
 // on to the window.
@@ -264,7 +264,8 @@ void TTestoSuIsbrPabrZodziaisForma::PaintBox1MouseDown(QPoint point, Qt::MouseBu
 void TTestoSuIsbrPabrZodziaisForma::markItem(int item)
 {
     const bool marked = toggleMark(m_items, item);
-    playRandomSound(UnderlineDir + (marked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
+    playRandomSound(UnderlineDir +
+                    (marked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
     const WordItem &it = m_items[size_t(item)];
     PaintBox1->update(QRect(it.X, it.Y, it.Width + 2, it.Height));
     const auto &stops = m_keys.stops();

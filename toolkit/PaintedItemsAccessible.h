@@ -20,7 +20,7 @@ public:
         return {};
     }
     virtual QRect accessibleItemRect(int index) const = 0; // in the widget's coordinates
-    virtual int accessibleFocusItem() const = 0;            // -1: none
+    virtual int accessibleFocusItem() const = 0;           // -1: none
     virtual QAccessible::Role accessibleItemRole() const { return QAccessible::ListItem; }
 };
 
