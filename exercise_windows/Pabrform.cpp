@@ -76,9 +76,6 @@ protected:
             p.drawText(QRect(piece.position, QSize(width(), height())), Qt::AlignLeft | Qt::AlignTop,
                        piece.text);
         }
-        const int focused = m_form->keyboard().focusedItem();
-        if (hasFocus() && focused >= 0)
-            paintFocusOutline(p, itemRect(focused));
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
@@ -107,14 +104,13 @@ protected:
     }
     void focusInEvent(QFocusEvent *event) override
     {
-        m_form->PaintBox1FocusIn(event->reason() != Qt::BacktabFocusReason);
         QWidget::focusInEvent(event);
-        update();
+        m_form->PaintBox1FocusIn(event->reason() != Qt::BacktabFocusReason);
     }
     void focusOutEvent(QFocusEvent *event) override
     {
         QWidget::focusOutEvent(event);
-        update();
+        m_form->PaintBox1FocusOut();
     }
 
 private:
@@ -128,7 +124,7 @@ private:
 
 TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     : QDialog(parent), Label1(new QLabel(this)), PaintBox1(new UnderlineArea(this)), Image2(new QLabel(this)),
-      BitBtn1(new TJetButton(this)), BitBtn2(new TJetButton(this))
+      BitBtn1(new TJetButton(this)), BitBtn2(new TJetButton(this)), m_ring(new FocusRing(PaintBox1))
 {
     // A dialog border without border icons: the finish button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -170,6 +166,11 @@ TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma()
 QWidget *TTestoSuIsbrPabrZodziaisForma::textArea() const
 {
     return PaintBox1;
+}
+
+QWidget *TTestoSuIsbrPabrZodziaisForma::focusRing() const
+{
+    return m_ring;
 }
 
 bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
@@ -239,6 +240,7 @@ void TTestoSuIsbrPabrZodziaisForma::layoutPage()
     m_keys.setPage(m_items, m_page);
     if (PaintBox1->hasFocus())
         m_keys.enter(true);
+    showFocusRing();
     const bool more = m_pages.offersNextPage();
     BitBtn1->setVisible(more);
     BitBtn2->setVisible(!more);
@@ -279,17 +281,16 @@ bool TTestoSuIsbrPabrZodziaisForma::PaintBox1KeyDown(int key, Qt::KeyboardModifi
     const UnderlineKeyboard::Outcome outcome = m_keys.key(key, modifiers);
     switch (outcome) {
     case UnderlineKeyboard::Outcome::Moved:
-        PaintBox1->update();
+        showFocusRing();
         notifyItemFocus(PaintBox1, m_keys.focusIndex());
         return true;
     case UnderlineKeyboard::Outcome::Toggle:
         markItem(m_keys.focusedItem());
-        PaintBox1->update();
         return true;
     case UnderlineKeyboard::Outcome::LeaveForward:
     case UnderlineKeyboard::Outcome::LeaveBackward:
         // On to the button after the last word, or back to it before the first.
-        PaintBox1->update();
+        showFocusRing();
         focusNextPrevChild(outcome == UnderlineKeyboard::Outcome::LeaveForward);
         return true;
     case UnderlineKeyboard::Outcome::Ignored:
@@ -301,7 +302,22 @@ bool TTestoSuIsbrPabrZodziaisForma::PaintBox1KeyDown(int key, Qt::KeyboardModifi
 void TTestoSuIsbrPabrZodziaisForma::PaintBox1FocusIn(bool forward)
 {
     m_keys.enter(forward);
+    showFocusRing();
     notifyItemFocus(PaintBox1, m_keys.focusIndex());
+}
+
+void TTestoSuIsbrPabrZodziaisForma::PaintBox1FocusOut()
+{
+    showFocusRing();
+}
+
+void TTestoSuIsbrPabrZodziaisForma::showFocusRing()
+{
+    const int item = m_keys.focusedItem();
+    if (PaintBox1->hasFocus() && item >= 0)
+        m_ring->showAround(PaintBox1->itemRect(item));
+    else
+        m_ring->hide();
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn1Click()

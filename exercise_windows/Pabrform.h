@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+class FocusRing;
 class QLabel;
 class TJetButton;
 class UnderlineArea;
@@ -49,6 +50,8 @@ public:
     // The text area's keys: true when the key was used.
     bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void PaintBox1FocusIn(bool forward);
+    void PaintBox1FocusOut();
+    QWidget *focusRing() const;
     const UnderlineKeyboard &keyboard() const { return m_keys; }
 
 protected:
@@ -59,12 +62,14 @@ private:
     void FormResize();
     void layoutPage();
     void markItem(int item); // a click or a key toggles the mark
+    void showFocusRing();
 
     Table Table1{QStringLiteral("TestPabr")};
     QLabel *Label1;
     UnderlineArea *PaintBox1;
     QLabel *Image2;
     TJetButton *BitBtn1, *BitBtn2;
+    FocusRing *m_ring; // around the word under the keyboard's focus mark
     QFont BaseFont;
     QColor m_color;
     std::unique_ptr<FontMeasure> m_measure;

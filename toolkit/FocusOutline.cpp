@@ -35,3 +35,30 @@ void paintWidgetFocusOutline(QWidget *widget)
     const int inset = 3 + FocusRingWidth; // the widget's outermost pixel stays its own
     paintFocusOutline(painter, widget->rect().adjusted(inset, inset, -inset, -inset));
 }
+
+namespace {
+constexpr int RingMargin = 2 + FocusRingWidth;
+}
+
+FocusRing::FocusRing(QWidget *owner) : QWidget(owner->parentWidget()), m_owner(owner)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::showAround(const QRect &rect)
+{
+    m_rect = rect;
+    setGeometry(rect.translated(m_owner->pos()).adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin));
+    raise();
+    show();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintFocusOutline(painter, rect().adjusted(RingMargin, RingMargin, -RingMargin, -RingMargin));
+}

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QRect>
+#include <QWidget>
 
 class QPainter;
-class QWidget;
 
 // The keyboard focus mark of every window: a ring in one deep blue, with a thin white edge on each
 // side so that it reads on white text areas and on the light, dark and many-coloured background
@@ -17,3 +17,22 @@ void paintFocusOutline(QPainter &painter, const QRect &rect);
 
 // Draws the focus ring inside the edge of a widget, one pixel in (the bitmap buttons).
 void paintWidgetFocusOutline(QWidget *widget);
+
+// The focus ring of an item painted near the edge of its widget, where the ring itself would be cut
+// off: a see-through layer above the widget, in its parent, that draws the ring and lets the mouse
+// through to the widget beneath.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QWidget *owner);
+    // Shows the ring around `rect`, given in the owner's coordinates.
+    void showAround(const QRect &rect);
+    QRect ringRect() const { return m_rect; } // in the owner's coordinates
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *m_owner;
+    QRect m_rect;
+};
