@@ -65,6 +65,8 @@ protected:
         p.fillRect(rect(), Qt::white);
         if (!m_page || !m_items)
             return;
+        if (m_form->focusRing()->isVisible()) // under the text; the layer beneath shows what lies outside
+            paintFocusOutline(p, m_form->focusRing()->ringRect());
         p.setPen(m_color);
         for (const UnderlinePage::Piece &piece : m_page->pieces) {
             QFont font = m_font;
@@ -168,7 +170,7 @@ QWidget *TTestoSuIsbrPabrZodziaisForma::textArea() const
     return PaintBox1;
 }
 
-QWidget *TTestoSuIsbrPabrZodziaisForma::focusRing() const
+FocusRing *TTestoSuIsbrPabrZodziaisForma::focusRing() const
 {
     return m_ring;
 }
@@ -318,6 +320,7 @@ void TTestoSuIsbrPabrZodziaisForma::showFocusRing()
         m_ring->showAround(PaintBox1->itemRect(item));
     else
         m_ring->hide();
+    PaintBox1->update();
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn1Click()

@@ -51,7 +51,7 @@ public:
     bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void PaintBox1FocusIn(bool forward);
     void PaintBox1FocusOut();
-    QWidget *focusRing() const;
+    FocusRing *focusRing() const;
     const UnderlineKeyboard &keyboard() const { return m_keys; }
 
 protected:

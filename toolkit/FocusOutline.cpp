@@ -52,7 +52,7 @@ void FocusRing::showAround(const QRect &rect)
 {
     m_rect = rect;
     setGeometry(rect.translated(m_owner->pos()).adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin));
-    raise();
+    stackUnder(m_owner);
     show();
     update();
 }

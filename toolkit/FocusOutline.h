@@ -18,9 +18,10 @@ void paintFocusOutline(QPainter &painter, const QRect &rect);
 // Draws the focus ring inside the edge of a widget, one pixel in (the bitmap buttons).
 void paintWidgetFocusOutline(QWidget *widget);
 
-// The focus ring of an item painted near the edge of its widget, where the ring itself would be cut
-// off: a see-through layer above the widget, in its parent, that draws the ring and lets the mouse
-// through to the widget beneath.
+// The focus ring of an item painted near the edge of its widget, where the ring would be cut off: a
+// see-through layer just beneath the widget, in its parent, draws the whole ring, and the widget draws the
+// same ring under its own text (ringRect()), so the ring shows beyond the widget's edge and never hides a
+// letter of the lines above and below. The mouse goes through to the widget.
 class FocusRing : public QWidget
 {
 public:
