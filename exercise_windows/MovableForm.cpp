@@ -61,6 +61,8 @@ public:
         setFocusPolicy(Qt::TabFocus);
         installPaintedItemsAccessibility();
     }
+    // The window is going: from now on the area takes no events and shows no items.
+    void detach() { m_form = nullptr; }
     void setContent(const MovablePage *page, const std::vector<WordEntry> *entries,
                     const FontMeasure *measure, QColor color)
     {
@@ -73,7 +75,7 @@ public:
 
     int accessibleItemCount() const override
     {
-        return m_entries ? int(m_form->keyboard().stops().size()) : 0;
+        return m_entries && m_form ? int(m_form->keyboard().stops().size()) : 0;
     }
     QString accessibleItemName(int index) const override
     {
@@ -88,7 +90,7 @@ public:
     {
         return m_form->keyboard().stops()[size_t(index)].rect;
     }
-    int accessibleFocusItem() const override { return m_form->keyboard().focusIndex(); }
+    int accessibleFocusItem() const override { return m_form ? m_form->keyboard().focusIndex() : -1; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -133,6 +135,8 @@ protected:
     }
     bool event(QEvent *event) override
     {
+        if (!m_form)
+            return false;
         // Tab moves from box to box here; the area lets it go after the last box.
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -207,6 +211,7 @@ MovableForm::MovableForm(MovableType type, QWidget *parent)
 
 MovableForm::~MovableForm()
 {
+    PaintBox1->detach(); // the focus leaves it while the window is taken apart
     Table1.close();
 }
 

@@ -30,6 +30,8 @@ public:
         setFocusPolicy(Qt::TabFocus);
         installPaintedItemsAccessibility();
     }
+    // The window is going: from now on the area takes no events and shows no items.
+    void detach() { m_form = nullptr; }
     void setContent(const UnderlinePage *page, const std::vector<WordItem> *items, QFont font, QColor color,
                     bool strike)
     {
@@ -46,7 +48,10 @@ public:
         return QRect(it.X, it.Y, it.Width, it.Height);
     }
 
-    int accessibleItemCount() const override { return m_items ? int(m_form->keyboard().stops().size()) : 0; }
+    int accessibleItemCount() const override
+    {
+        return m_items && m_form ? int(m_form->keyboard().stops().size()) : 0;
+    }
     QString accessibleItemName(int index) const override
     {
         return underlineItemName((*m_items)[size_t(m_form->keyboard().stops()[size_t(index)])], m_strike);
@@ -55,7 +60,7 @@ public:
     {
         return itemRect(m_form->keyboard().stops()[size_t(index)]);
     }
-    int accessibleFocusItem() const override { return m_form->keyboard().focusIndex(); }
+    int accessibleFocusItem() const override { return m_form ? m_form->keyboard().focusIndex() : -1; }
     QAccessible::Role accessibleItemRole() const override { return QAccessible::CheckBox; }
 
 protected:
@@ -89,6 +94,8 @@ protected:
     }
     bool event(QEvent *event) override
     {
+        if (!m_form)
+            return false;
         // Tab moves from word to word here; the area lets it go after the last word.
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -162,6 +169,7 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
 
 TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma()
 {
+    PaintBox1->detach(); // the focus leaves it while the window is taken apart
     Table1.close();
 }
 
