@@ -14,6 +14,56 @@ inline const QString ExerciseCaption = QStringLiteral("Pratimas");
 inline const QString StoredTestCaption = QStringLiteral("Testas");
 inline const QString Underline = QStringLiteral("Pabraukiami");
 inline const QString TheoryPrintJob = QStringLiteral("Teorija");
+
+// What assistive technology tells about the windows and what is painted in them.
+inline const QString TheoryWindowDescription =
+    QStringLiteral("Teorijos tekstas atverstoje knygoje. Kitas puslapis: Page Down, rodyklė dešinėn arba "
+                   "tarpas; ankstesnis: Page Up arba rodyklė kairėn; uždaryti: Esc.");
+inline const QString PreviousPageKeys = QStringLiteral("Klavišai Page Up ir rodyklė kairėn");
+inline const QString NextPageKeys = QStringLiteral("Klavišai Page Down, rodyklė dešinėn ir tarpas");
+inline const QString LeftPageName = QStringLiteral("Kairysis puslapis");
+inline const QString RightPageName = QStringLiteral("Dešinysis puslapis");
+inline const QString PageDescription = QStringLiteral("Knygos puslapio tekstas");
+inline const QString UnderlineWindowDescription =
+    QStringLiteral("Raskite žodžius ir pažymėkite juos. Tab ir rodyklės pereina nuo žodžio prie žodžio, "
+                   "tarpas arba Enter pažymi žodį arba atšaukia žymę.");
+inline const QString UnderlineAreaName = QStringLiteral("Pratimo tekstas");
+inline const QString UnderlineAreaDescription = QStringLiteral("Žodžiai, kuriuos galima pažymėti");
+inline const QString Underlined = QStringLiteral(", pabrauktas");
+inline const QString StruckOut = QStringLiteral(", išbrauktas");
+inline QString wordName(const QString &word)
+{
+    return QStringLiteral("žodis „%1“").arg(word);
+}
+inline const QString MovableWindowDescription =
+    QStringLiteral("Sudėkite žodžius į sakinių atsakymo langelius. Tab ir rodyklės pereina per langelius, "
+                   "tarpas arba Enter paima žodį ir jį padeda, Esc grąžina paimtą žodį atgal.");
+inline const QString MovableAreaName = QStringLiteral("Sakiniai ir žodžių langeliai");
+inline const QString MovableAreaDescription = QStringLiteral("Sakinių eilutės su atsakymo langeliais");
+inline const QString PickedUp = QStringLiteral(", žodis paimtas");
+inline QString boxName(bool wordBox, int number, const QString &text)
+{
+    return QStringLiteral("%1 %2: %3")
+        .arg(wordBox ? QStringLiteral("žodžio langelis") : QStringLiteral("atsakymo langelis"))
+        .arg(number)
+        .arg(text.isEmpty() ? QStringLiteral("tuščias") : QStringLiteral("„%1“").arg(text));
+}
+inline const QString SimpleWindowDescription =
+    QStringLiteral("Klausimai su atsakymų variantais. Tab pereina per atsakymus ir mygtuką, rodyklės – per "
+                   "to paties klausimo atsakymus, tarpas pažymi atsakymą.");
+inline QString questionName(int number)
+{
+    return QStringLiteral("%1 klausimas").arg(number);
+}
+inline const QString NextPageButton = QStringLiteral("Kitas puslapis");
+inline const QString NextPageButtonDescription =
+    QStringLiteral("Pereiti į kitą pratimo puslapį (tarpas arba Enter)");
+inline const QString FinishButton = QStringLiteral("Baigti");
+inline const QString FinishButtonDescription =
+    QStringLiteral("Baigti pratimą ir uždaryti langą (tarpas arba Enter)");
+inline const QString BookPictureName = QStringLiteral("Knyga");
+inline const QString BackgroundName = QStringLiteral("Fono piešinys");
+inline const QString StripName = QStringLiteral("Piešinių juosta");
 } // namespace ExerciseTexts
 
 // Help topics of the exercise windows.

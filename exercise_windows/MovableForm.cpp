@@ -2,10 +2,12 @@
 
 #include "AppError.h"
 #include "ExerciseTexts.h"
+#include "FocusOutline.h"
 #include "FontChooser.h"
 #include "Help.h"
 #include "JetButton.h"
 #include "Konstant.h"
+#include "PaintedItemsAccessible.h"
 #include "Picture.h"
 #include "Random.h"
 #include "Settings.h"
@@ -48,11 +50,19 @@ void paintMovablePage(QPainter &p, const MovablePage &page, const std::vector<Wo
     }
 }
 
-// The drawing area: paints the page over the background picture and turns mouse events into the drag.
-class MovableArea : public QWidget
+// The drawing area: paints the page over the background picture, with the keyboard's focus ring, and
+// turns mouse events into the drag and key events into the keyboard's moves.
+class MovableArea : public QWidget, public PaintedItems
 {
 public:
-    explicit MovableArea(MovableForm *form) : QWidget(form), m_form(form) { setMouseTracking(true); }
+    explicit MovableArea(MovableForm *form) : QWidget(form), m_form(form)
+    {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::TabFocus);
+        installPaintedItemsAccessibility();
+    }
+    // The window is going: from now on the area takes no events and shows no items.
+    void detach() { m_form = nullptr; }
     void setContent(const MovablePage *page, const std::vector<WordEntry> *entries,
                     const FontMeasure *measure, QColor color)
     {
@@ -63,6 +73,25 @@ public:
         update();
     }
 
+    int accessibleItemCount() const override
+    {
+        return m_entries && m_form ? int(m_form->keyboard().stops().size()) : 0;
+    }
+    QString accessibleItemName(int index) const override
+    {
+        const auto &stops = m_form->keyboard().stops();
+        return movableBoxName(stops[size_t(index)], *m_entries, stops, m_form->drag());
+    }
+    QString accessibleItemDescription(int index) const override
+    {
+        return movableBoxDescription(m_form->keyboard().stops()[size_t(index)], m_form->pieces());
+    }
+    QRect accessibleItemRect(int index) const override
+    {
+        return m_form->keyboard().stops()[size_t(index)].rect;
+    }
+    int accessibleFocusItem() const override { return m_form ? m_form->keyboard().focusIndex() : -1; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -70,11 +99,16 @@ protected:
             return;
         QPainter p(this);
         paintMovablePage(p, *m_page, *m_entries, *m_measure, m_color);
-        if (m_form->draggedEntry() >= 0 && rect().contains(m_dragPoint)) {
-            // The word travels with the pointer while it is dragged.
+        const BoxStop *focused = m_form->keyboard().focused();
+        if (hasFocus() && focused)
+            paintFocusOutline(p, focused->rect);
+        // The word travels with the pointer while it is dragged, and with the focus when the keyboard
+        // carries it.
+        const QPoint at = m_form->pickedByKeyboard() && focused ? focused->rect.center() : m_dragPoint;
+        if (m_form->draggedEntry() >= 0 && rect().contains(at)) {
             p.setOpacity(0.7);
             p.setBackground(QColor(255, 255, 200));
-            p.drawText(m_dragPoint + QPoint(10, 4 + m_measure->height({})), m_form->draggedText());
+            p.drawText(at + QPoint(10, 4 + m_measure->height({})), m_form->draggedText());
         }
     }
     void mousePressEvent(QMouseEvent *event) override
@@ -93,17 +127,47 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton || m_form->draggedEntry() < 0)
+        if (event->button() != Qt::LeftButton || m_form->draggedEntry() < 0 || m_form->pickedByKeyboard())
             return;
         m_form->PaintBox1DragDrop(event->position().toPoint());
         unsetCursor();
+        update();
+    }
+    bool event(QEvent *event) override
+    {
+        if (!m_form)
+            return false;
+        // Tab moves from box to box here; the area lets it go after the last box.
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_form->PaintBox1KeyDown(event->key(), event->modifiers()))
+            QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_form->PaintBox1FocusIn(event->reason() != Qt::BacktabFocusReason);
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
         update();
     }
 
 private:
     void updateCursor()
     {
-        if (m_form->draggedEntry() < 0)
+        if (m_form->draggedEntry() < 0 || m_form->pickedByKeyboard())
             unsetCursor();
         else
             setCursor(m_form->PaintBox1DragOver(m_dragPoint) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
@@ -134,11 +198,20 @@ MovableForm::MovableForm(MovableType type, QWidget *parent)
     connect(BitBtn1, &TJetButton::clicked, this, &MovableForm::BitBtn1Click);
     connect(BitBtn2, &TJetButton::clicked, this, &MovableForm::finishClick);
     addHelpEntry(this, HelpTopics::Movable);
+    setAccessibleDescription(ExerciseTexts::MovableWindowDescription);
+    Image1->setAccessibleName(ExerciseTexts::BackgroundName);
+    PaintBox1->setAccessibleName(ExerciseTexts::MovableAreaName);
+    PaintBox1->setAccessibleDescription(ExerciseTexts::MovableAreaDescription);
+    BitBtn1->setAccessibleName(ExerciseTexts::NextPageButton);
+    BitBtn1->setAccessibleDescription(ExerciseTexts::NextPageButtonDescription);
+    BitBtn2->setAccessibleName(ExerciseTexts::FinishButton);
+    BitBtn2->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
     loadStoreTable(Table1, StoreTable::Movable);
 }
 
 MovableForm::~MovableForm()
 {
+    PaintBox1->detach(); // the focus leaves it while the window is taken apart
     Table1.close();
 }
 
@@ -149,10 +222,10 @@ QWidget *MovableForm::drawingArea() const
 
 QString MovableForm::draggedText() const
 {
-    if (DraggedEntry < 0)
+    if (!m_drag.active())
         return {};
-    const WordEntry &e = m_entries[size_t(DraggedEntry)];
-    return DragFromBank ? e.BankText : e.AnswerText;
+    const WordEntry &e = m_entries[size_t(m_drag.entry)];
+    return m_drag.fromBank ? e.BankText : e.AnswerText;
 }
 
 bool MovableForm::prepare(int id)
@@ -195,8 +268,9 @@ bool MovableForm::prepare(int id)
     m_entries = shuffleWords(m_words, m_geometry.rowsPerPage(), programRandom());
     m_columnTop = bankColumnTop(m_words, m_geometry.hL);
     m_pages.reset(!m_pieces.empty(), !m_entries.empty());
-    DraggedEntry = -1;
+    m_drag = {};
     layoutPage();
+    PaintBox1->setFocus(); // the keyboard starts on the first box
     return true;
 }
 
@@ -206,6 +280,9 @@ void MovableForm::layoutPage()
     PaintBox1->setContent(&m_page, &m_entries, m_measure.get(), m_color);
     BitBtn1->setVisible(m_page.offersNextPage);
     BitBtn2->setVisible(!m_page.offersNextPage);
+    m_keys.setStops(movableStops(m_page, m_entries, PaintBox1->size()));
+    if (PaintBox1->hasFocus())
+        m_keys.enter(true);
 }
 
 bool MovableForm::RunExercise(int id, int &right, int &total)
@@ -227,8 +304,12 @@ void MovableForm::count(int &right, int &total) const
 
 void MovableForm::BitBtn1Click()
 {
+    const bool fromKeyboard = BitBtn1->hasFocus();
+    m_drag = {};
     if (m_pages.nextPage())
         layoutPage();
+    if (fromKeyboard)
+        PaintBox1->setFocus(Qt::TabFocusReason); // the keyboard goes on with the new page's first box
 }
 
 void MovableForm::finishClick()
@@ -243,36 +324,71 @@ void MovableForm::PaintBox1MouseDown(QPoint point, Qt::MouseButton button)
     const int from = m_pages.firstEntry();
     const int bank = findBankBox(m_entries, from, point);
     const int answer = findAnswerBox(m_entries, from, point);
-    if (bank >= 0 && !m_entries[size_t(bank)].BankText.isEmpty()) {
-        DraggedEntry = bank;
-        DragFromBank = true;
-    } else if (answer >= 0 && !m_entries[size_t(answer)].AnswerText.isEmpty()) {
-        DraggedEntry = answer;
-        DragFromBank = false;
-    } else {
-        DraggedEntry = -1;
-    }
+    m_keyboardPick = false;
+    if (bank >= 0 && !m_entries[size_t(bank)].BankText.isEmpty())
+        m_drag = {bank, true};
+    else if (answer >= 0 && !m_entries[size_t(answer)].AnswerText.isEmpty())
+        m_drag = {answer, false};
+    else
+        m_drag = {};
 }
 
 bool MovableForm::PaintBox1DragOver(QPoint point) const
 {
-    return DraggedEntry >= 0 && acceptDrop(m_entries, m_pages.firstEntry(), point, m_type).has_value();
+    return m_drag.active() && acceptDrop(m_entries, m_pages.firstEntry(), point, m_type).has_value();
 }
 
 void MovableForm::PaintBox1DragDrop(QPoint point)
 {
     const auto target = acceptDrop(m_entries, m_pages.firstEntry(), point, m_type);
-    if (target && DraggedEntry >= 0)
+    if (target && m_drag.active())
         Sukeist(*target);
     else
-        DraggedEntry = -1; // a refused drop has no effect
+        m_drag = {}; // a refused drop has no effect
 }
 
 void MovableForm::Sukeist(DropTarget target)
 {
-    applyDrop(m_entries, DraggedEntry, DragFromBank, target, m_type);
-    DraggedEntry = -1;
+    applyDrop(m_entries, m_drag.entry, m_drag.fromBank, target, m_type);
+    m_drag = {};
     PaintBox1->update(); // both boxes show their new texts
+}
+
+bool MovableForm::PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_drag.active() && !m_keyboardPick)
+        return false; // the mouse is moving a word
+    const MovableKeyboard::Outcome outcome =
+        m_keys.key(key, modifiers, m_entries, m_drag, m_pages.firstEntry(), m_type);
+    switch (outcome) {
+    case MovableKeyboard::Outcome::Ignored:
+        return false;
+    case MovableKeyboard::Outcome::LeaveForward:
+    case MovableKeyboard::Outcome::LeaveBackward:
+        // On to the button after the last box, or back to it before the first.
+        PaintBox1->update();
+        focusNextPrevChild(outcome == MovableKeyboard::Outcome::LeaveForward);
+        return true;
+    case MovableKeyboard::Outcome::Picked:
+        m_keyboardPick = true;
+        break;
+    case MovableKeyboard::Outcome::Dropped:
+    case MovableKeyboard::Outcome::Refused:
+    case MovableKeyboard::Outcome::PutBack:
+        m_keyboardPick = false;
+        break;
+    case MovableKeyboard::Outcome::Moved:
+        break;
+    }
+    PaintBox1->update();
+    notifyItemFocus(PaintBox1, m_keys.focusIndex());
+    return true;
+}
+
+void MovableForm::PaintBox1FocusIn(bool forward)
+{
+    m_keys.enter(forward);
+    notifyItemFocus(PaintBox1, m_keys.focusIndex());
 }
 
 void MovableForm::keyPressEvent(QKeyEvent *event)

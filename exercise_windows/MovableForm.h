@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseKeys.h"
 #include "MovableWords.h"
 #include "Table.h"
 
@@ -40,6 +41,11 @@ public:
     void PaintBox1MouseDown(QPoint point, Qt::MouseButton button);
     bool PaintBox1DragOver(QPoint point) const;
     void PaintBox1DragDrop(QPoint point);
+    // The drawing area's keys: true when the key was used.
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void PaintBox1FocusIn(bool forward);
+    const MovableKeyboard &keyboard() const { return m_keys; }
+    bool pickedByKeyboard() const { return m_drag.active() && m_keyboardPick; }
 
     MovableType type() const { return m_type; }
     const std::vector<SentencePiece> &pieces() const { return m_pieces; }
@@ -47,7 +53,8 @@ public:
     const MovablePage &page() const { return m_page; }
     int pageIndex() const { return m_pages.current(); }
     int rowsPerPage() const { return m_geometry.rowsPerPage(); }
-    int draggedEntry() const { return DraggedEntry; }
+    int draggedEntry() const { return m_drag.entry; }
+    const MovablePick &drag() const { return m_drag; }
     QString draggedText() const;
     QString backgroundFile() const { return m_backgroundFile; }
     QWidget *drawingArea() const;
@@ -77,8 +84,9 @@ private:
     MovablePages m_pages;
     MovablePage m_page;
     int m_columnTop = 0;
-    int DraggedEntry = -1;
-    bool DragFromBank = false;
+    MovablePick m_drag; // DraggedEntry and DragFromBank
+    bool m_keyboardPick = false;
+    MovableKeyboard m_keys;
     QString m_backgroundFile;
 };
 

@@ -1,10 +1,12 @@
 #include "Pabrform.h"
 
 #include "ExerciseTexts.h"
+#include "FocusOutline.h"
 #include "FontChooser.h"
 #include "Help.h"
 #include "JetButton.h"
 #include "Konstant.h"
+#include "PaintedItemsAccessible.h"
 #include "Settings.h"
 #include "Sound.h"
 #include "Store.h"
@@ -15,15 +17,21 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
-// The text area: draws the laid-out page and passes the mouse on to the window.
-class UnderlineArea : public QWidget
+// The text area: draws the laid-out page and the keyboard's focus mark, and passes the mouse and the keys
+// on to the window.
+class UnderlineArea : public QWidget, public PaintedItems
 {
 public:
     explicit UnderlineArea(TTestoSuIsbrPabrZodziaisForma *form) : QWidget(form), m_form(form)
     {
         setMouseTracking(true);
+        setFocusPolicy(Qt::TabFocus);
+        installPaintedItemsAccessibility();
     }
+    // The window is going: from now on the area takes no events and shows no items.
+    void detach() { m_form = nullptr; }
     void setContent(const UnderlinePage *page, const std::vector<WordItem> *items, QFont font, QColor color,
                     bool strike)
     {
@@ -34,6 +42,26 @@ public:
         m_strike = strike;
         update();
     }
+    QRect itemRect(int item) const
+    {
+        const WordItem &it = (*m_items)[size_t(item)];
+        return QRect(it.X, it.Y, it.Width, it.Height);
+    }
+
+    int accessibleItemCount() const override
+    {
+        return m_items && m_form ? int(m_form->keyboard().stops().size()) : 0;
+    }
+    QString accessibleItemName(int index) const override
+    {
+        return underlineItemName((*m_items)[size_t(m_form->keyboard().stops()[size_t(index)])], m_strike);
+    }
+    QRect accessibleItemRect(int index) const override
+    {
+        return itemRect(m_form->keyboard().stops()[size_t(index)]);
+    }
+    int accessibleFocusItem() const override { return m_form ? m_form->keyboard().focusIndex() : -1; }
+    QAccessible::Role accessibleItemRole() const override { return QAccessible::CheckBox; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -42,6 +70,8 @@ protected:
         p.fillRect(rect(), Qt::white);
         if (!m_page || !m_items)
             return;
+        if (m_form->focusRing()->isVisible()) // under the text; the layer beneath shows what lies outside
+            paintFocusOutline(p, m_form->focusRing()->ringRect());
         p.setPen(m_color);
         for (const UnderlinePage::Piece &piece : m_page->pieces) {
             QFont font = m_font;
@@ -62,6 +92,35 @@ protected:
     {
         m_form->PaintBox1MouseDown(event->position().toPoint(), event->button());
     }
+    bool event(QEvent *event) override
+    {
+        if (!m_form)
+            return false;
+        // Tab moves from word to word here; the area lets it go after the last word.
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_form->PaintBox1KeyDown(event->key(), event->modifiers()))
+            QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        m_form->PaintBox1FocusIn(event->reason() != Qt::BacktabFocusReason);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        m_form->PaintBox1FocusOut();
+    }
 
 private:
     TTestoSuIsbrPabrZodziaisForma *m_form;
@@ -74,7 +133,7 @@ private:
 
 TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     : QDialog(parent), Label1(new QLabel(this)), PaintBox1(new UnderlineArea(this)), Image2(new QLabel(this)),
-      BitBtn1(new TJetButton(this)), BitBtn2(new TJetButton(this))
+      BitBtn1(new TJetButton(this)), BitBtn2(new TJetButton(this)), m_ring(new FocusRing(PaintBox1))
 {
     // A dialog border without border icons: the finish button closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -96,18 +155,32 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     connect(BitBtn1, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn1Click);
     connect(BitBtn2, &TJetButton::clicked, this, &TTestoSuIsbrPabrZodziaisForma::BitBtn2Click);
     addHelpEntry(this, HelpTopics::Underline);
+    setAccessibleDescription(ExerciseTexts::UnderlineWindowDescription);
+    PaintBox1->setAccessibleName(ExerciseTexts::UnderlineAreaName);
+    PaintBox1->setAccessibleDescription(ExerciseTexts::UnderlineAreaDescription);
+    Image2->setAccessibleName(ExerciseTexts::StripName);
+    BitBtn1->setAccessibleName(ExerciseTexts::NextPageButton);
+    BitBtn1->setAccessibleDescription(ExerciseTexts::NextPageButtonDescription);
+    BitBtn2->setAccessibleName(ExerciseTexts::FinishButton);
+    BitBtn2->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
 
     loadStoreTable(Table1, StoreTable::Underline);
 }
 
 TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma()
 {
+    PaintBox1->detach(); // the focus leaves it while the window is taken apart
     Table1.close();
 }
 
 QWidget *TTestoSuIsbrPabrZodziaisForma::textArea() const
 {
     return PaintBox1;
+}
+
+FocusRing *TTestoSuIsbrPabrZodziaisForma::focusRing() const
+{
+    return m_ring;
 }
 
 bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
@@ -147,6 +220,7 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
     const QSize size = usable ? client : DesignClientSize;
     setFixedSize(size);
     FormResize();
+    PaintBox1->setFocus(); // the keyboard starts on the first word
     return true;
 }
 
@@ -173,6 +247,10 @@ void TTestoSuIsbrPabrZodziaisForma::layoutPage()
 {
     m_page = m_pages.layoutCurrent(m_items, PaintBox1->size(), *m_measure);
     PaintBox1->setContent(&m_page, &m_items, m_measure->font({}), m_color, Strike);
+    m_keys.setPage(m_items, m_page);
+    if (PaintBox1->hasFocus())
+        m_keys.enter(true);
+    showFocusRing();
     const bool more = m_pages.offersNextPage();
     BitBtn1->setVisible(more);
     BitBtn2->setVisible(!more);
@@ -192,19 +270,76 @@ void TTestoSuIsbrPabrZodziaisForma::PaintBox1MouseDown(QPoint point, Qt::MouseBu
     PaintBox1MouseMove(point);
     if (button != Qt::LeftButton || HotWord < 0)
         return;
-    WordItem &item = m_items[size_t(HotWord)];
-    item.PupilMarked = !item.PupilMarked;
+    markItem(HotWord);
+}
+
+void TTestoSuIsbrPabrZodziaisForma::markItem(int item)
+{
+    const bool marked = toggleMark(m_items, item);
     playRandomSound(UnderlineDir +
-                    (item.PupilMarked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
-    PaintBox1->update(QRect(item.X, item.Y, item.Width + 2, item.Height));
+                    (marked ? QStringLiteral("Garsai/BRAUK/") : QStringLiteral("Garsai/TRINT/")));
+    const WordItem &it = m_items[size_t(item)];
+    PaintBox1->update(QRect(it.X, it.Y, it.Width + 2, it.Height));
+    const auto &stops = m_keys.stops();
+    const auto stop = std::find(stops.begin(), stops.end(), item);
+    if (stop != stops.end())
+        notifyItemChanged(PaintBox1, int(stop - stops.begin()));
+}
+
+bool TTestoSuIsbrPabrZodziaisForma::PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const UnderlineKeyboard::Outcome outcome = m_keys.key(key, modifiers);
+    switch (outcome) {
+    case UnderlineKeyboard::Outcome::Moved:
+        showFocusRing();
+        notifyItemFocus(PaintBox1, m_keys.focusIndex());
+        return true;
+    case UnderlineKeyboard::Outcome::Toggle:
+        markItem(m_keys.focusedItem());
+        return true;
+    case UnderlineKeyboard::Outcome::LeaveForward:
+    case UnderlineKeyboard::Outcome::LeaveBackward:
+        // On to the button after the last word, or back to it before the first.
+        showFocusRing();
+        focusNextPrevChild(outcome == UnderlineKeyboard::Outcome::LeaveForward);
+        return true;
+    case UnderlineKeyboard::Outcome::Ignored:
+        return false;
+    }
+    return false;
+}
+
+void TTestoSuIsbrPabrZodziaisForma::PaintBox1FocusIn(bool forward)
+{
+    m_keys.enter(forward);
+    showFocusRing();
+    notifyItemFocus(PaintBox1, m_keys.focusIndex());
+}
+
+void TTestoSuIsbrPabrZodziaisForma::PaintBox1FocusOut()
+{
+    showFocusRing();
+}
+
+void TTestoSuIsbrPabrZodziaisForma::showFocusRing()
+{
+    const int item = m_keys.focusedItem();
+    if (PaintBox1->hasFocus() && item >= 0)
+        m_ring->showAround(PaintBox1->itemRect(item));
+    else
+        m_ring->hide();
+    PaintBox1->update();
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn1Click()
 {
+    const bool fromKeyboard = BitBtn1->hasFocus();
     if (m_pages.nextPage()) {
         HotWord = -1;
         layoutPage();
     }
+    if (fromKeyboard)
+        PaintBox1->setFocus(Qt::TabFocusReason); // the keyboard goes on with the new page's first word
 }
 
 void TTestoSuIsbrPabrZodziaisForma::BitBtn2Click()

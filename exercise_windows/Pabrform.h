@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ExerciseKeys.h"
 #include "Table.h"
 #include "UnderlineText.h"
 
 #include <QDialog>
 #include <memory>
 
+class FocusRing;
 class QLabel;
 class TJetButton;
 class UnderlineArea;
@@ -45,6 +47,12 @@ public:
     // The text area's mouse handlers (also called by its events).
     void PaintBox1MouseMove(QPoint point);
     void PaintBox1MouseDown(QPoint point, Qt::MouseButton button);
+    // The text area's keys: true when the key was used.
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void PaintBox1FocusIn(bool forward);
+    void PaintBox1FocusOut();
+    FocusRing *focusRing() const;
+    const UnderlineKeyboard &keyboard() const { return m_keys; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,18 +61,22 @@ protected:
 private:
     void FormResize();
     void layoutPage();
+    void markItem(int item); // a click or a key toggles the mark
+    void showFocusRing();
 
     Table Table1{QStringLiteral("TestPabr")};
     QLabel *Label1;
     UnderlineArea *PaintBox1;
     QLabel *Image2;
     TJetButton *BitBtn1, *BitBtn2;
+    FocusRing *m_ring; // around the word under the keyboard's focus mark
     QFont BaseFont;
     QColor m_color;
     std::unique_ptr<FontMeasure> m_measure;
     std::vector<WordItem> m_items;
     UnderlinePages m_pages;
     UnderlinePage m_page;
+    UnderlineKeyboard m_keys;
     int HotWord = -1;
     bool Strike = false;
     bool m_prepared = false;

@@ -1,6 +1,7 @@
 #include "PaprTest.h"
 
 #include "ExerciseTexts.h"
+#include "FocusOutline.h"
 #include "FontChooser.h"
 #include "Help.h"
 #include "JetButton.h"
@@ -15,11 +16,42 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace {
+
 const QString RadioKind = QStringLiteral("Pasirenkamasis mygtukas");
-}
+
+// A question box: draws the focus ring around the answer that has the keyboard focus.
+class QuestionBox : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    void watch(QWidget *answer) { answer->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
+        return QFrame::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QWidget *focused = focusWidget();
+        if (!focused || !focused->hasFocus() || focused->parentWidget() != this)
+            return;
+        // Around the answer as far as its text goes.
+        QRect r = focused->geometry();
+        r.setWidth(std::min(r.width(), focused->sizeHint().width()));
+        QPainter p(this);
+        paintFocusOutline(p, r);
+    }
+};
+
+} // namespace
 
 TPaprTestForma::TPaprTestForma(QWidget *parent)
     : QDialog(parent), Fonas(new QLabel(this)), BitBtn1(new TJetButton(this))
@@ -32,6 +64,10 @@ TPaprTestForma::TPaprTestForma(QWidget *parent)
     setNextButtonPictures(BitBtn1);
     connect(BitBtn1, &TJetButton::clicked, this, &QDialog::accept);
     addHelpEntry(this, HelpTopics::Simple);
+    setAccessibleDescription(ExerciseTexts::SimpleWindowDescription);
+    Fonas->setAccessibleName(ExerciseTexts::BackgroundName);
+    BitBtn1->setAccessibleName(ExerciseTexts::FinishButton);
+    BitBtn1->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
 
     loadStoreTable(TestLangTable, StoreTable::SimpleWindows);
     loadStoreTable(KlausTable, StoreTable::SimpleQuestions);
@@ -83,13 +119,15 @@ bool TPaprTestForma::prepare(int id)
     BitBtn1->raise();
 
     for (KlausTable.first(); !KlausTable.eof(); KlausTable.next()) {
-        auto *box = new QFrame(this);
+        auto *box = new QuestionBox(this);
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         setWindowColour(box, PaleGreen);
         box->setGeometry(storedPixels(KlausTable, QStringLiteral("X")), storedPixels(KlausTable, QStringLiteral("Y")),
                          storedPixels(KlausTable, QStringLiteral("Ilgis")),
                          storedPixels(KlausTable, QStringLiteral("Aukstis")));
         auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);
+        box->setAccessibleName(ExerciseTexts::questionName(int(m_boxes.size()) + 1));
+        box->setAccessibleDescription(question->text());
         question->move(5, 5);
         question->adjustSize();
         const bool radio = KlausTable.asText(QStringLiteral("Tipas")) == RadioKind;
@@ -102,12 +140,25 @@ bool TPaprTestForma::prepare(int id)
             const int x = storedPixels(AtsakTable, QStringLiteral("X"));
             control->setGeometry(x, storedPixels(AtsakTable, QStringLiteral("Y")), box->width() - x - 2,
                                  control->sizeHint().height());
+            control->setAccessibleDescription(question->text());
+            box->watch(control);
             (radio ? m_radioButtons : m_checkBoxes)
                 .push_back({control, AtsakTable.asBool(QStringLiteral("Teisingas"))});
         }
         m_boxes.push_back(box);
     }
     BitBtn1->raise();
+    // The keyboard goes through the answers box by box, in the order of the questions and answers, and
+    // then to the button.
+    QWidget *previous = nullptr;
+    for (QAbstractButton *control : answerControls()) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    if (previous)
+        setTabOrder(previous, BitBtn1);
+    (previous ? answerControls().front() : static_cast<QWidget *>(BitBtn1))->setFocus();
     return true;
 }
 

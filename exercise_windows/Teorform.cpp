@@ -1,6 +1,7 @@
 #include "Teorform.h"
 
 #include "AppError.h"
+#include "ExerciseKeys.h"
 #include "ExerciseTexts.h"
 #include "FontChooser.h"
 #include "Help.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -29,6 +31,11 @@ public:
         m_layout = layout;
         m_measure = measure;
         m_color = color;
+        QString text;
+        if (layout)
+            for (const PlacedToken &t : layout->placed)
+                text += t.text;
+        setAccessibleDescription(text.simplified()); // a screen reader reads the page
         update();
     }
 
@@ -86,6 +93,14 @@ TTeorijosForma::TTeorijosForma(QWidget *parent)
         arrow->setCursor(Qt::UpArrowCursor);
         arrow->hide();
     }
+    setAccessibleDescription(ExerciseTexts::TheoryWindowDescription);
+    Knyga->setAccessibleName(ExerciseTexts::BookPictureName);
+    PaintBox1->setAccessibleName(ExerciseTexts::LeftPageName);
+    PaintBox2->setAccessibleName(ExerciseTexts::RightPageName);
+    Image2->setAccessibleName(ExerciseTexts::PreviousPage);
+    Image3->setAccessibleName(ExerciseTexts::NextPage);
+    Image2->setAccessibleDescription(ExerciseTexts::PreviousPageKeys);
+    Image3->setAccessibleDescription(ExerciseTexts::NextPageKeys);
     connect(Image2, &ClickablePicture::clicked, this, &TTeorijosForma::Image2DblClick);
     connect(Image3, &ClickablePicture::clicked, this, &TTeorijosForma::Image3DblClick);
 
@@ -175,6 +190,20 @@ void TTeorijosForma::Image3DblClick()
     playRandomSound(TheoryDir + QStringLiteral("Garsai/"));
     if (m_book.next())
         showSpread();
+}
+
+void TTeorijosForma::keyPressEvent(QKeyEvent *event)
+{
+    // The page keys do what a click on the arrow that is shown does.
+    const PageTurn turn = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)
+                              ? PageTurn::None
+                              : theoryPageTurn(event->key(), m_book);
+    if (turn == PageTurn::Next)
+        Image3DblClick();
+    else if (turn == PageTurn::Previous)
+        Image2DblClick();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void TTeorijosForma::Spausdintiteorijosmediag1Click()

@@ -50,6 +50,9 @@ public:
     QFont baseFont() const { return BaseFont; }
     QColor textColor() const { return m_color; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void showSpread();
 

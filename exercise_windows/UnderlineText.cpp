@@ -87,6 +87,13 @@ UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize
     return page;
 }
 
+bool isMarkable(const WordItem &item)
+{
+    return !item.Text.isEmpty() && !isUnderlineSeparator(item.Text.at(0)) &&
+           !item.Text.contains(QLatin1Char('x')) && !item.Text.contains(QLatin1Char('X')) &&
+           !item.Text.contains(QLatin1Char('*'));
+}
+
 int underlineHitTest(const std::vector<WordItem> &items, int pageStart, int pageEnd, QPoint point)
 {
     if (pageStart < 0)
@@ -96,10 +103,7 @@ int underlineHitTest(const std::vector<WordItem> &items, int pageStart, int page
         const WordItem &it = items[size_t(i)];
         if (it.X <= point.x() && point.x() < it.X + it.Width && it.Y <= point.y() &&
             point.y() < it.Y + it.Height) {
-            if (isUnderlineSeparator(it.Text.at(0)) || it.Text.contains(QLatin1Char('x')) ||
-                it.Text.contains(QLatin1Char('X')) || it.Text.contains(QLatin1Char('*')))
-                return -1;
-            return i;
+            return isMarkable(it) ? i : -1;
         }
     }
     return -1;

@@ -46,6 +46,9 @@ struct UnderlinePage
 UnderlinePage layoutUnderlinePage(std::vector<WordItem> &items, int start, QSize area,
                                   const TextMeasure &measure);
 
+// Whether the pupil can mark an item: not a separator, and none of "x", "X", "*" in it.
+bool isMarkable(const WordItem &item);
+
 // The markable item of the page under the point, or -1: the first item drawn on the page that covers
 // the point, if it does not start with a separator and holds none of "x", "X", "*".
 int underlineHitTest(const std::vector<WordItem> &items, int pageStart, int pageEnd, QPoint point);

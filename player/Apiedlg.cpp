@@ -18,6 +18,8 @@ TApie::TApie(QWidget *parent) : QDialog(parent), Image1(new QLabel(this))
     setFixedSize(520, 515);
     Image1->setGeometry(0, 0, 520, 515); // a larger picture is cut at the right and bottom edges
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessibleDescription(PlayerTexts::AboutDescription);
+    Image1->setAccessibleName(PlayerTexts::AboutPictureName);
 }
 
 void TApie::loadRandomPicture()

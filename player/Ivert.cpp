@@ -33,6 +33,8 @@ TIvertinimoForma::TIvertinimoForma(QWidget *parent) : QDialog(parent), Image1(ne
     setAutoFillBackground(true);
     setFixedSize(340, 410);
     Image1->setAlignment(Qt::AlignCenter);
+    setAccessibleDescription(PlayerTexts::EvaluationDescription);
+    Image1->setAccessibleName(PlayerTexts::EvaluationPictureName);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Image1);
@@ -49,6 +51,7 @@ void TIvertinimoForma::prepare(const QString &pictureFile, const QString &captio
     // The frame and title bar belong to the window system; the picture area is W by H.
     setFixedSize(gradeWindowSize(grade));
     setWindowTitle(caption);
+    setAccessibleName(caption); // a screen reader says the grade as the window opens
     update();
 }
 

@@ -114,6 +114,11 @@ TPagrindineForma::TPagrindineForma(QWidget *parent)
     menuBar()->setPalette(systemPalette);
     menuBar()->setFont(QApplication::font());
     menuBar()->setAutoFillBackground(true);
+    setAccessibleDescription(PlayerTexts::MainWindowDescription);
+    menuBar()->setAccessibleName(PlayerTexts::MenuBarName);
+    Image1->setAccessibleName(PlayerTexts::BackgroundName);
+    StatusLine->setAccessibleName(PlayerTexts::StatusName);
+    LaikasPanel->setAccessibleName(PlayerTexts::ClockName);
     createProgramMenu();
     // The pop-up menu of the window: help at its contents page.
     Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);

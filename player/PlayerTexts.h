@@ -16,6 +16,19 @@ inline const QString EvaluationCaption = QStringLiteral("Įvertinimas");
 inline const QString AboutCaption = QStringLiteral("Apie");
 inline const QString SettingsCaption = QStringLiteral("Programos parametrai");
 
+// What assistive technology tells about the player's windows.
+inline const QString MainWindowDescription = QStringLiteral(
+    "Žodžių pratimai. Meniu juosta pasiekiama klavišu Alt, punktai renkami rodyklėmis ir Enter.");
+inline const QString BackgroundName = QStringLiteral("Fono piešinys");
+inline const QString ClockName = QStringLiteral("Laikrodis");
+inline const QString StatusName = QStringLiteral("Būsenos eilutė");
+inline const QString MenuBarName = QStringLiteral("Meniu juosta");
+inline const QString EvaluationDescription =
+    QStringLiteral("Pratimų įvertinimas. Langas uždaromas klavišais Alt+F4.");
+inline const QString EvaluationPictureName = QStringLiteral("Įvertinimo piešinys");
+inline const QString AboutDescription = QStringLiteral("Apie programą. Langas uždaromas klavišu Esc.");
+inline const QString AboutPictureName = QStringLiteral("Piešinys apie programą");
+
 inline QString tooManyMenuElements(int capacity)
 {
     return QStringLiteral("Meniu faile per daug susietų elementų: telpa tik %1. Meniu sudarytas ne visas.")

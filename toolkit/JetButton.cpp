@@ -1,15 +1,17 @@
 #include "JetButton.h"
 
+#include "FocusOutline.h"
 #include "Picture.h"
 
 #include <QBitmap>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 TJetButton::TJetButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TJetButton::setPictures(const QPixmap &normal, const QPixmap &hover)
@@ -30,6 +32,18 @@ void TJetButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPixmap &picture = (m_hot && !m_hover.isNull()) ? m_hover : m_normal;
     painter.drawPixmap((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
+    painter.end();
+    if (hasFocus())
+        paintWidgetFocusOutline(this);
+}
+
+void TJetButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event); // Space presses and releases the button
 }
 
 void TJetButton::enterEvent(QEnterEvent *event)

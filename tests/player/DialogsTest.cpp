@@ -4,6 +4,7 @@
 #include "PlayerFixture.h"
 #include "Prognust.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ private slots:
     void aboutPictureChoice();
     void aboutClosesWithEscOnly();
     void aboutWithoutPicturesIsAnError();
+    void evaluationAndAboutHaveSpokenNames();
 };
 
 // ---- evaluation ---------------------------------------------------------------------------------
@@ -264,6 +266,26 @@ void DialogsTest::aboutWithoutPicturesIsAnError()
     TApie about;
     QVERIFY_THROWS_EXCEPTION(AppError, about.ShowRandomPicture());
     QVERIFY(!about.isVisible());
+}
+
+void DialogsTest::evaluationAndAboutHaveSpokenNames()
+{
+    PlayerInstallation inst;
+    writePicture(inst.path("Ivert/8/a.bmp"), QSize(100, 80), Qt::yellow);
+    writePicture(inst.path("Testai/Apie/a.bmp"), QSize(100, 80), Qt::cyan);
+    TIvertinimoForma form;
+    form.prepare(inst.path("Ivert/8/a.bmp"), gradeCaption(8), 8);
+    QAccessibleInterface *evaluation = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(evaluation->text(QAccessible::Name), QStringLiteral("GERAI!   Įvertinimas - 8 balai."));
+    QVERIFY(evaluation->text(QAccessible::Description).contains(QStringLiteral("Alt+F4")));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(const_cast<QLabel *>(form.picture()))->text(QAccessible::Name),
+        QStringLiteral("Įvertinimo piešinys"));
+    TApie about;
+    about.loadRandomPicture();
+    QAccessibleInterface *aboutWindow = QAccessible::queryAccessibleInterface(&about);
+    QCOMPARE(aboutWindow->text(QAccessible::Name), QStringLiteral("Apie"));
+    QVERIFY(aboutWindow->text(QAccessible::Description).contains(QStringLiteral("Esc")));
 }
 
 QTEST_MAIN(DialogsTest)
