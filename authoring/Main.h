@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseEditors.h"
 #include "MenuOutline.h"
 #include "Store.h"
 #include "Table.h"
@@ -20,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKlausDlg;
@@ -75,6 +77,19 @@ public:
     void SpeedButton2Click(); // write the menu file
     void Meniuelementopaieka1Click();
 
+    // The exercise list of the selected element
+    void MeniuDSDataChange(); // rebuilds the grid from the menu record the menu table stands on
+    void TestaiStrGridClick();
+    void NaujasClick();
+    // NaujasClick once the kind has been chosen: the new exercise's records, its list line, the files,
+    // the new row selected and its editor opened. Either everything is created or nothing changes.
+    void createNewExercise(ExerciseKind kind);
+    void KoreguotiBtnClick();
+    void TrintiBtnClick();
+    void TestuotiBtnClick();
+    // Where editors are opened (tests put a double here).
+    void setExerciseEditors(std::unique_ptr<ExerciseEditors> editors) { m_editors = std::move(editors); }
+
     const MenuOutline &outline() const { return m_outline; }
     bool menuSaveFlag() const { return m_menuSave; }
     QString statusText() const;
@@ -103,6 +118,13 @@ private:
 
     // MainExercises.cpp
     QWidget *createExerciseGroup();
+    std::vector<std::pair<StoreTable, Table *>> kindTables(ExerciseKind kind);
+    int selectedListLine() const; // the selected grid row's line of the list (0-based), or -1
+    void selectListLine(int line);
+    void updateExerciseButtons();
+    void appendExerciseRecords(ExerciseKind kind);
+    void writeNewExercise(ExerciseKind kind, const QString &line);
+    void reloadKindTables(ExerciseKind kind);
 
     // MainStore.cpp
     void startTableReads();
@@ -142,6 +164,10 @@ private:
     QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8;
     QGroupBox *MenuGroup, *ElementGroup;
     QWidget *ExerciseGroup;
+    QTableWidget *TestaiStrGrid;
+    QPushButton *Naujas, *KoreguotiBtn, *TrintiBtn, *TestuotiBtn;
+    std::unique_ptr<ExerciseEditors> m_editors;
+    int m_gridElement = -1; // the menu element whose list the grid shows
     QLabel *StatusLine;
     QMenu *PopupMenu1;
     QAction *Pagalba1, *Meniuelementopaieka1;
