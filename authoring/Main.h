@@ -6,6 +6,7 @@
 #include "Table.h"
 #include "TableFile.h"
 
+#include <QDateTime>
 #include <QLockFile>
 #include <QWidget>
 #include <array>
@@ -138,6 +139,12 @@ private:
     void FormDestroy();
     std::vector<std::pair<StoreTable, Table *>> storeTables();
     void saveMenuTable();
+    // Writes a table to its file and notes what was written.
+    void writeTable(StoreTable which, Table &table);
+    void noteWritten(StoreTable which, const Table &table);
+    // True when the file holds exactly the table: nothing changed in either since the table was last
+    // written or read here.
+    bool fileHoldsTable(StoreTable which, const Table &table) const;
     // Reads the menu file into the tree; false when the file could not be opened (the tree is unchanged).
     bool readMenuFile();
     // Writes the tree into the menu file after the lost-lines check; false when nothing was written.
@@ -182,5 +189,13 @@ private:
     std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
     std::jthread m_reader;                              // reads them
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
-    int m_unreadMenuLines = 0; // lines of the menu file that the last read did not take
+    struct WrittenFile
+    {
+        bool known = false;
+        quint64 changes = 0; // the table's changeCount when it was written
+        qint64 size = 0;
+        QDateTime modified, changed; // of the file just after
+    };
+    std::array<WrittenFile, 7> m_written; // by StoreTable
+    int m_unreadMenuLines = 0;            // lines of the menu file that the last read did not take
 };

@@ -285,14 +285,14 @@ void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
 
         appendExerciseRecords(kind);
         for (size_t i = 0; i < tables.size(); ++i) {
-            saveStoreTable(*tables[i].second, tables[i].first); // a failed write leaves its file as it was
+            writeTable(tables[i].first, *tables[i].second); // a failed write leaves its file as it was
             written.push_back(backups[i]);
         }
         MainMeniuLentele.edit();
         MainMeniuLentele.setText(QStringLiteral("Komandos"), appendExerciseLine(memo, line));
         MainMeniuLentele.post();
         linked = true;
-        saveStoreTable(MainMeniuLentele, StoreTable::Menu);
+        writeTable(StoreTable::Menu, MainMeniuLentele);
     } catch (const AppError &e) {
         for (size_t i = 0; i < tables.size(); ++i) {
             tables[i].second->cancel();
@@ -337,6 +337,7 @@ void TMainForm::reloadKindTables(ExerciseKind kind)
             table->setDefinition(fresh.definition());
             table->setRecords(std::vector<Record>(fresh.allRecords()));
             m_unreadable[size_t(which)] = false;
+            noteWritten(which, *table); // the copy is what the file holds
         } catch (const AppError &e) {
             // What the editor left cannot be read: the file is kept for repair, not overwritten.
             m_unreadable[size_t(which)] = true;

@@ -22,6 +22,7 @@ private slots:
     void editorChangesAreReloadedAndKeptByLaterWrites();
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
+    void writingAllTablesSkipsOnlyFilesThatHoldTheirTable();
     void failedCreationChangesNothing_data();
     void failedCreationChangesNothing();
 };
@@ -285,6 +286,25 @@ void ExerciseListTest::tryShowsThePercentageOfRightAnswers()
     }
     QCOMPARE(driver.seen.size(), 2);
     QCOMPARE(inst.messages.size(), 1);
+}
+
+void ExerciseListTest::writingAllTablesSkipsOnlyFilesThatHoldTheirTable()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    useEditorDouble(w);
+    clickItem(w, "Veiksmažodis[00002]");
+    newExercise(w, "Teorijos langas");
+    const QList<QByteArray> written = AuthoringInstallation::storeBytes();
+    // Behind the window's back: one file removed, one replaced by an older state.
+    QVERIFY(QFile::remove(storeFilePath(StoreTable::Theory)));
+    saveStore(StoreTable::Menu, {{{"Id", 1}}});
+    QuestionAnswerer answers({false});
+    click(w, "SpeedButton2");
+    QCOMPARE(AuthoringInstallation::storeBytes(), written);
+    QCOMPARE(storedIds(StoreTable::Theory), (QList<int>{1, 2}));
+    QCOMPARE(storedList(2), listLine(2, "Teorijos langas") + "\r\n");
 }
 
 void ExerciseListTest::failedCreationChangesNothing_data()
