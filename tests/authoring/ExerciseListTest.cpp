@@ -305,6 +305,18 @@ void ExerciseListTest::writingAllTablesSkipsOnlyFilesThatHoldTheirTable()
     QCOMPARE(AuthoringInstallation::storeBytes(), written);
     QCOMPARE(storedIds(StoreTable::Theory), (QList<int>{1, 2}));
     QCOMPARE(storedList(2), listLine(2, "Teorijos langas") + "\r\n");
+
+    // A table changed since its last write is written.
+    QVERIFY(w.MainTeorijaTable.findKey({2}));
+    w.MainTeorijaTable.edit();
+    w.MainTeorijaTable.setText("Teorija", "Pakeista");
+    w.MainTeorijaTable.post();
+    click(w, "SpeedButton2");
+    QCOMPARE(storedRecords(StoreTable::Theory).last(), QStringLiteral("Id=2 Teorija=Pakeista"));
+    QList<QByteArray> now = AuthoringInstallation::storeBytes(), others = written;
+    now.removeAt(1); // the theory table
+    others.removeAt(1);
+    QCOMPARE(now, others); // the other files as they were
 }
 
 void ExerciseListTest::failedCreationChangesNothing_data()
