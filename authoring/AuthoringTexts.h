@@ -40,6 +40,48 @@ inline const QString HintNewCatalog = QStringLiteral("Naujas meniu katalogas");
 inline const QString HintRename =
     QStringLiteral("Keisti aktyvaus elemento pavadinimą į pavadinimą, esantį eilutėje");
 
+// Exercise list of the selected element
+inline const QString NumberColumn = QStringLiteral("Numeris");
+inline const QString KindColumn = QStringLiteral("Tipas");
+inline const QString NewExercise = QStringLiteral("Naujas");
+inline const QString EditExercise = QStringLiteral("Tikslinti");
+inline const QString DeleteExercise = QStringLiteral("Trinti");
+inline const QString TryExercise = QStringLiteral("Bandyti");
+inline const QString HintExerciseGrid =
+    QStringLiteral("Pratimai, kuriuos turės atlikti mokinys, pasirinkęs aktyvų meniu elementą");
+inline const QString HintNewExercise = QStringLiteral("Naujas aktyvaus meniu elemento pratimas");
+inline const QString HintEditExercise = QStringLiteral("Tikslinti pasirinktą pratimą");
+inline const QString HintDeleteExercise = QStringLiteral("Trinti pasirinktą pratimą");
+inline const QString HintTryExercise = QStringLiteral("Bandyti pasirinktą pratimą");
+inline const QString AskDeleteExercise = QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų testą ?");
+inline const QString Caution = QStringLiteral("Įspėjimas");
+inline const QString TryTitle = QStringLiteral("Įvertinimas");
+inline QString tryResult(const QString &percent)
+{
+    return QStringLiteral("Jūs teisingai atsakėte ") + percent + QStringLiteral("% testo");
+}
+inline const QString EditorMissing = QStringLiteral("Šio pratimo redaktorius dar nesukurtas.");
+inline const QString NoElementForExercise =
+    QStringLiteral("Pratimas kuriamas pasirinktam meniu elementui, bet jo įrašo meniu lentelėje nėra. "
+                   "Pasirinkite meniu elementą medyje ir bandykite dar kartą.");
+inline QString exerciseTableUnreadable(const QString &file)
+{
+    return QStringLiteral("Lentelė %1 nebuvo perskaityta, todėl naujo pratimo sukurti negalima: jis būtų "
+                          "įrašytas į failą, kurį reikia atkurti.")
+        .arg(file);
+}
+inline QString exerciseNotCreated(const QString &why)
+{
+    return QStringLiteral("%1\nNaujas pratimas nesukurtas: lentelės ir meniu elemento pratimų sąrašas "
+                          "liko tokie, kokie buvo.")
+        .arg(why);
+}
+
+// Kind chooser
+inline const QString ChooseKindCaption = QStringLiteral("Pratimo tipo nustatymas");
+inline const QString ChooseKindLabel = QStringLiteral("Pasirinkite pratimo tipą");
+inline const QString Ok = QStringLiteral("Gerai");
+
 // Questions and their titles
 inline const QString Attention = QStringLiteral("Dėmesio !");
 inline const QString AskSaveMenuOnClose = QStringLiteral("Ar jūs norite įrašyti meniu į diską ?");

@@ -38,6 +38,7 @@ void setHint(QWidget *w, const QString &hint)
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(this))
 {
     startTableReads();
+    m_editors = makeExerciseEditors(*KlausDlg, this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AuthoringTexts::AppTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

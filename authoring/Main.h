@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ExerciseEditors.h"
 #include "MenuOutline.h"
 #include "Store.h"
 #include "Table.h"
 #include "TableFile.h"
 
+#include <QDateTime>
 #include <QLockFile>
 #include <QWidget>
 #include <array>
@@ -20,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKlausDlg;
@@ -75,6 +78,19 @@ public:
     void SpeedButton2Click(); // write the menu file
     void Meniuelementopaieka1Click();
 
+    // The exercise list of the selected element
+    void MeniuDSDataChange(); // rebuilds the grid from the menu record the menu table stands on
+    void TestaiStrGridClick();
+    void NaujasClick();
+    // NaujasClick once the kind has been chosen: the new exercise's records, its list line, the files,
+    // the new row selected and its editor opened. Either everything is created or nothing changes.
+    void createNewExercise(ExerciseKind kind);
+    void KoreguotiBtnClick();
+    void TrintiBtnClick();
+    void TestuotiBtnClick();
+    // Where editors are opened (tests put a double here).
+    void setExerciseEditors(std::unique_ptr<ExerciseEditors> editors) { m_editors = std::move(editors); }
+
     const MenuOutline &outline() const { return m_outline; }
     bool menuSaveFlag() const { return m_menuSave; }
     QString statusText() const;
@@ -103,6 +119,13 @@ private:
 
     // MainExercises.cpp
     QWidget *createExerciseGroup();
+    std::vector<std::pair<StoreTable, Table *>> kindTables(ExerciseKind kind);
+    int selectedListLine() const; // the selected grid row's line of the list (0-based), or -1
+    void selectListLine(int line);
+    void updateExerciseButtons();
+    void appendExerciseRecords(ExerciseKind kind);
+    void writeNewExercise(ExerciseKind kind, const QString &line);
+    void reloadKindTables(ExerciseKind kind);
 
     // MainStore.cpp
     void startTableReads();
@@ -116,6 +139,12 @@ private:
     void FormDestroy();
     std::vector<std::pair<StoreTable, Table *>> storeTables();
     void saveMenuTable();
+    // Writes a table to its file and notes what was written.
+    void writeTable(StoreTable which, Table &table);
+    void noteWritten(StoreTable which, const Table &table);
+    // True when the file holds exactly the table: nothing changed in either since the table was last
+    // written or read here.
+    bool fileHoldsTable(StoreTable which, const Table &table) const;
     // Reads the menu file into the tree; false when the file could not be opened (the tree is unchanged).
     bool readMenuFile();
     // Writes the tree into the menu file after the lost-lines check; false when nothing was written.
@@ -142,6 +171,10 @@ private:
     QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8;
     QGroupBox *MenuGroup, *ElementGroup;
     QWidget *ExerciseGroup;
+    QTableWidget *TestaiStrGrid;
+    QPushButton *Naujas, *KoreguotiBtn, *TrintiBtn, *TestuotiBtn;
+    std::unique_ptr<ExerciseEditors> m_editors;
+    int m_gridElement = -1; // the menu element whose list the grid shows
     QLabel *StatusLine;
     QMenu *PopupMenu1;
     QAction *Pagalba1, *Meniuelementopaieka1;
@@ -156,5 +189,13 @@ private:
     std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
     std::jthread m_reader;                              // reads them
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
-    int m_unreadMenuLines = 0; // lines of the menu file that the last read did not take
+    struct WrittenFile
+    {
+        bool known = false;
+        quint64 changes = 0; // the table's changeCount when it was written
+        qint64 size = 0;
+        QDateTime modified, changed; // of the file just after
+    };
+    std::array<WrittenFile, 7> m_written; // by StoreTable
+    int m_unreadMenuLines = 0;            // lines of the menu file that the last read did not take
 };

@@ -1,15 +1,420 @@
+// The exercise list of the selected menu element: the grid, the kind chooser, creating, editing,
+// removing and trying an exercise.
 #include "Main.h"
 
+#include "AppError.h"
 #include "AuthoringTexts.h"
+#include "DataMessages.h"
+#include "ExerciseList.h"
+#include "Messages.h"
+#include "MovableForm.h"
+#include "Pabrform.h"
+#include "PaprTest.h"
+#include "SafeWrite.h"
+#include "Teorform.h"
+#include "Ttipas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
-// The exercises of the selected menu element. The tree shows or hides this group (UpdateTreeButtons):
-// it is hidden while the tree is empty and while the selected item has children.
+namespace {
+
+constexpr int NumberWidth = 77, KindWidth = 300, RowHeight = 20;
+
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
+
+QPushButton *button(const QString &caption, const char *name, const QString &hint)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    setHint(b, hint);
+    return b;
+}
+
+// A table file as it is on disk before a new exercise is written, so that a failed creation can put it
+// back.
+struct FileBackup
+{
+    QString path;
+    bool existed = false;
+    QByteArray bytes;
+};
+
+FileBackup backUp(StoreTable which)
+{
+    FileBackup b;
+    b.path = storeFilePath(which);
+    QFile f(b.path);
+    b.existed = QFileInfo::exists(b.path); // a link to nothing: no file yet
+    if (!b.existed)
+        return b;
+    if (!f.open(QIODevice::ReadOnly))
+        throw AppError(DataMessages::cannotRead(b.path, f.errorString()));
+    b.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw AppError(DataMessages::cannotRead(b.path, f.errorString()));
+    return b;
+}
+
+// Puts back the files written so far; returns the messages of those that could not be put back.
+QStringList restore(const std::vector<FileBackup> &written)
+{
+    QStringList errors;
+    for (const FileBackup &b : written) {
+        try {
+            if (b.existed)
+                writeFileAtomically(b.path, b.bytes);
+            else
+                QFile::remove(b.path);
+        } catch (const AppError &e) {
+            errors << e.message();
+        }
+    }
+    return errors;
+}
+
+} // namespace
+
+// The group is shown or hidden by the tree (UpdateTreeButtons): hidden while the tree is empty and while
+// the selected item has children.
 QWidget *TMainForm::createExerciseGroup()
 {
+    using namespace AuthoringTexts;
     auto *group = new QGroupBox(AuthoringTexts::ExerciseGroup);
     group->setObjectName(QStringLiteral("ExerciseGroup"));
     group->setFixedWidth(330);
+
+    TestaiStrGrid = new QTableWidget(0, 2);
+    TestaiStrGrid->setObjectName(QStringLiteral("TestaiStrGrid"));
+    TestaiStrGrid->setHorizontalHeaderLabels({NumberColumn, KindColumn});
+    TestaiStrGrid->verticalHeader()->hide();
+    TestaiStrGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    TestaiStrGrid->verticalHeader()->setMinimumSectionSize(RowHeight / 2);
+    TestaiStrGrid->horizontalHeader()->setFixedHeight(RowHeight);
+    TestaiStrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    TestaiStrGrid->horizontalHeader()->setHighlightSections(false);
+    TestaiStrGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TestaiStrGrid->setColumnWidth(0, NumberWidth);
+    TestaiStrGrid->setColumnWidth(1, KindWidth);
+    TestaiStrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TestaiStrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TestaiStrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TestaiStrGrid->setWordWrap(false);
+    setHint(TestaiStrGrid, HintExerciseGrid);
+    connect(TestaiStrGrid, &QTableWidget::currentCellChanged, this, [this] { TestaiStrGridClick(); });
+
+    Naujas = button(NewExercise, "Naujas", HintNewExercise);
+    KoreguotiBtn = button(EditExercise, "KoreguotiBtn", HintEditExercise);
+    TrintiBtn = button(DeleteExercise, "TrintiBtn", HintDeleteExercise);
+    TestuotiBtn = button(TryExercise, "TestuotiBtn", HintTryExercise);
+    connect(Naujas, &QPushButton::clicked, this, &TMainForm::NaujasClick);
+    connect(KoreguotiBtn, &QPushButton::clicked, this, &TMainForm::KoreguotiBtnClick);
+    connect(TrintiBtn, &QPushButton::clicked, this, &TMainForm::TrintiBtnClick);
+    connect(TestuotiBtn, &QPushButton::clicked, this, &TMainForm::TestuotiBtnClick);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(Naujas);
+    row->addWidget(KoreguotiBtn);
+    row->addWidget(TrintiBtn);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(TestaiStrGrid, 1);
+    layout->addLayout(row);
+    layout->addWidget(TestuotiBtn);
+
+    // The list follows the menu table: every move to another record and every change of it.
+    connect(&MainMeniuLentele, &Table::recordChanged, this, &TMainForm::MeniuDSDataChange);
+    connect(&MainMeniuLentele, &Table::fieldChanged, this, &TMainForm::MeniuDSDataChange);
+    MeniuDSDataChange();
     return group;
+}
+
+std::vector<std::pair<StoreTable, Table *>> TMainForm::kindTables(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Theory:
+        return {{StoreTable::Theory, &MainTeorijaTable}};
+    case ExerciseKind::Simple:
+        return {{StoreTable::SimpleWindows, &MainTestLangTable},
+                {StoreTable::SimpleQuestions, &MainPaprTestKlaus},
+                {StoreTable::SimpleAnswers, &MainPaprAtsak}};
+    case ExerciseKind::Movable:
+        return {{StoreTable::Movable, &MainNesiojTable}};
+    case ExerciseKind::Underline:
+        return {{StoreTable::Underline, &MainTestPabrTable}};
+    }
+    return {};
+}
+
+// ---- the grid -----------------------------------------------------------------------------------
+
+void TMainForm::MeniuDSDataChange()
+{
+    QString memo;
+    int element = 0;
+    Table &menu = MainMeniuLentele;
+    if (menu.isOpen() && (menu.hasCurrent() || menu.isEditing()) &&
+        menu.fieldIndex(QStringLiteral("Komandos")) >= 0) {
+        memo = menu.asText(menu.fieldIndex(QStringLiteral("Komandos")));
+        element = qRound(menu.asNumber(menu.fieldIndex(QStringLiteral("Id"))));
+    }
+    const std::vector<ExerciseRow> rows = exerciseRows(memo);
+    const int n = int(rows.size());
+    const int kept = TestaiStrGrid->currentRow();
+
+    const QSignalBlocker blocker(TestaiStrGrid);
+    TestaiStrGrid->clearContents();
+    TestaiStrGrid->setRowCount(n + 1); // the data rows and one blank row
+    for (int r = 0; r < n; ++r) {
+        TestaiStrGrid->setItem(r, 0, new QTableWidgetItem(rows[size_t(r)].number));
+        TestaiStrGrid->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].kind));
+    }
+    TestaiStrGrid->setItem(n, 0, new QTableWidgetItem);
+    TestaiStrGrid->setItem(n, 1, new QTableWidgetItem);
+    // Another element starts on its first line; the same element keeps its row, on a line when it has one.
+    const int row = element != m_gridElement ? 0 : std::clamp(kept, 0, std::max(n - 1, 0));
+    m_gridElement = element;
+    TestaiStrGrid->setCurrentCell(row, 0);
+    updateExerciseButtons();
+}
+
+int TMainForm::selectedListLine() const
+{
+    const int row = TestaiStrGrid->currentRow();
+    return row >= 0 && row < TestaiStrGrid->rowCount() - 1 ? row : -1;
+}
+
+void TMainForm::selectListLine(int line)
+{
+    TestaiStrGrid->setCurrentCell(line, 0);
+    TestaiStrGrid->scrollToItem(TestaiStrGrid->item(line, 0));
+    updateExerciseButtons();
+}
+
+void TMainForm::updateExerciseButtons()
+{
+    const bool onLine = selectedListLine() >= 0;
+    for (QPushButton *b : {KoreguotiBtn, TrintiBtn, TestuotiBtn})
+        b->setEnabled(onLine);
+    Naujas->setEnabled(true);
+}
+
+void TMainForm::TestaiStrGridClick()
+{
+    updateExerciseButtons();
+}
+
+// ---- a new exercise -----------------------------------------------------------------------------
+
+void TMainForm::NaujasClick()
+{
+    QString chosen;
+    {
+        TTTipoForma chooser(this);
+        if (!chooser.Execute(chosen))
+            return;
+    }
+    if (const auto kind = kindFromName(chosen))
+        createNewExercise(*kind);
+}
+
+void TMainForm::createNewExercise(ExerciseKind kind)
+{
+    const bool created = runReported(this, [&] {
+        if (!MainMeniuLentele.isOpen() || !MainMeniuLentele.hasCurrent())
+            throw AppError(AuthoringTexts::NoElementForExercise);
+        std::vector<std::pair<StoreTable, Table *>> tables = kindTables(kind);
+        tables.emplace_back(StoreTable::Menu, &MainMeniuLentele);
+        for (auto [which, table] : tables)
+            if (m_unreadable[size_t(which)] || !table->isOpen())
+                throw AppError(AuthoringTexts::exerciseTableUnreadable(storeFileName(which)));
+        try {
+            const int id = nextId(*kindTables(kind).front().second); // an Id above 99999 is refused here
+            writeNewExercise(kind, formatListLine(id, kind));
+        } catch (const AppError &e) {
+            throw AppError(AuthoringTexts::exerciseNotCreated(e.message()));
+        }
+    });
+    if (!created)
+        return;
+    runReported(this, [this] { SaveAllTables(); });
+    selectListLine(TestaiStrGrid->rowCount() - 2);
+    KoreguotiBtnClick();
+}
+
+void TMainForm::appendExerciseRecords(ExerciseKind kind)
+{
+    if (kind == ExerciseKind::Simple)
+        appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak);
+    else
+        appendExerciseRecord(*kindTables(kind).front().second);
+}
+
+// The records, the files of the kind, the list line and the menu file: all of them, or on any failure
+// none (the records and the line leave the tables again and the files written so far are put back).
+void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
+{
+    const int id = ParseListLine(line).id;
+    const int element = MainMeniuLentele.asInteger(QStringLiteral("Id"));
+    const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
+    // The keys the new records take in the kind's tables (the window record, question 1, answer 1), and
+    // whether a damaged store already held one of them: that record is not ours to remove.
+    const QVariantList keys[] = {{id}, {id, 1}, {id, 1, 1}};
+    const std::vector<std::pair<StoreTable, Table *>> tables = kindTables(kind);
+    std::vector<bool> heldBefore;
+    for (size_t i = 0; i < tables.size(); ++i)
+        heldBefore.push_back(tables[i].second->findKey(keys[i]));
+    std::vector<FileBackup> written;
+    bool linked = false;
+    try {
+        std::vector<FileBackup> backups;
+        for (auto [which, table] : tables)
+            backups.push_back(backUp(which));
+        backups.push_back(backUp(StoreTable::Menu));
+
+        appendExerciseRecords(kind);
+        for (size_t i = 0; i < tables.size(); ++i) {
+            writeTable(tables[i].first, *tables[i].second); // a failed write leaves its file as it was
+            written.push_back(backups[i]);
+        }
+        MainMeniuLentele.edit();
+        MainMeniuLentele.setText(QStringLiteral("Komandos"), appendExerciseLine(memo, line));
+        MainMeniuLentele.post();
+        linked = true;
+        writeTable(StoreTable::Menu, MainMeniuLentele);
+    } catch (const AppError &e) {
+        for (size_t i = 0; i < tables.size(); ++i) {
+            tables[i].second->cancel();
+            if (!heldBefore[i] && tables[i].second->findKey(keys[i]))
+                tables[i].second->remove();
+        }
+        MainMeniuLentele.cancel();
+        if (linked && MainMeniuLentele.findKey({element})) {
+            MainMeniuLentele.edit();
+            MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
+            MainMeniuLentele.post();
+        }
+        QStringList errors{e.message()};
+        errors << restore(written);
+        throw AppError(errors.join(QLatin1Char('\n')));
+    }
+}
+
+// ---- edit, remove, try --------------------------------------------------------------------------
+
+void TMainForm::KoreguotiBtnClick()
+{
+    const int line = selectedListLine();
+    if (line < 0)
+        return;
+    const auto kind = kindFromName(TestaiStrGrid->item(line, 1)->text());
+    if (!kind)
+        return; // a line of no known kind has no editor
+    const QString idText = TestaiStrGrid->item(line, 0)->text();
+    runReported(this, [&] { m_editors->edit(*kind, idText); });
+    // The editor wrote its tables when it closed (even one that ended with an error may have).
+    reloadKindTables(*kind);
+}
+
+void TMainForm::reloadKindTables(ExerciseKind kind)
+{
+    QStringList errors;
+    for (auto [which, table] : kindTables(kind)) {
+        try {
+            Table fresh(table->name());
+            loadStoreTable(fresh, which);
+            table->setDefinition(fresh.definition());
+            table->setRecords(std::vector<Record>(fresh.allRecords()));
+            m_unreadable[size_t(which)] = false;
+            noteWritten(which, *table); // the copy is what the file holds
+        } catch (const AppError &e) {
+            // What the editor left cannot be read: the file is kept for repair, not overwritten.
+            m_unreadable[size_t(which)] = true;
+            errors << e.message() + QLatin1Char('\n') + AuthoringTexts::tableNotWritten(storeFileName(which));
+        }
+    }
+    if (!errors.isEmpty())
+        reportError(this, errors.join(QStringLiteral("\n\n")));
+}
+
+void TMainForm::TrintiBtnClick()
+{
+    const int line = selectedListLine();
+    if (line < 0 || !confirmed(AuthoringTexts::AskDeleteExercise, AuthoringTexts::Caution))
+        return;
+    // Only the line goes: the exercise's records stay in their tables, so its Id stays taken.
+    runReported(this, [&] {
+        const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
+        MainMeniuLentele.edit();
+        MainMeniuLentele.setText(QStringLiteral("Komandos"), removeExerciseLine(memo, line));
+        MainMeniuLentele.post();
+        try {
+            saveMenuTable();
+        } catch (const AppError &) {
+            MainMeniuLentele.edit();
+            MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
+            MainMeniuLentele.post();
+            throw;
+        }
+    });
+}
+
+void TMainForm::TestuotiBtnClick()
+{
+    const int line = selectedListLine();
+    if (line < 0)
+        return;
+    const auto kind = kindFromName(TestaiStrGrid->item(line, 1)->text());
+    const int id = readNumber(TestaiStrGrid->item(line, 0)->text());
+    int right = 0, total = 0;
+    if (!kind)
+        return;
+    // Every Id the list can hold (1 to 99999) runs as written.
+    const bool ran = runReported(this, [&] {
+        switch (*kind) {
+        case ExerciseKind::Theory: {
+            TTeorijosForma window(this);
+            window.Execute(id);
+            break;
+        }
+        case ExerciseKind::Simple: {
+            TPaprTestForma window(this);
+            window.RunExercise(id, right, total);
+            break;
+        }
+        case ExerciseKind::Movable: {
+            if (!MainNesiojTable.isOpen() || !MainNesiojTable.findKey({id}))
+                return;
+            const int type = MainNesiojTable.asInteger(QStringLiteral("Tipas"));
+            if (type == 1) {
+                TNesiotiForm window(this);
+                window.RunExercise(id, right, total);
+            } else if (type == 2) {
+                TNesMazForm window(this);
+                window.RunExercise(id, right, total);
+            }
+            break;
+        }
+        case ExerciseKind::Underline: {
+            TTestoSuIsbrPabrZodziaisForma window(this);
+            window.Execute(id, right, total);
+            break;
+        }
+        }
+    });
+    if (!ran || total == 0)
+        return;
+    showMessage(this, AuthoringTexts::tryResult(tryPercentText(right, total)), AuthoringTexts::TryTitle,
+                MessageIcon::Information);
 }

@@ -180,7 +180,7 @@ void TMainForm::loadTables()
         QDir().mkpath(InstallDir + QStringLiteral("Data"));
         for (auto [which, table] : toCreate) {
             openEmptyStoreTable(*table, which);
-            saveStoreTable(*table, which);
+            writeTable(which, *table);
         }
     });
 }
@@ -280,10 +280,11 @@ void TMainForm::SaveAllTables()
     finishTableLoads();
     QStringList errors;
     for (auto [which, table] : storeTables()) {
-        if (m_unreadable[size_t(which)] || !table->isOpen())
+        // A table whose file already holds it is not written again: the file would come out the same.
+        if (m_unreadable[size_t(which)] || !table->isOpen() || fileHoldsTable(which, *table))
             continue;
         try {
-            saveStoreTable(*table, which);
+            writeTable(which, *table);
         } catch (const AppError &e) {
             errors << e.message();
         }
@@ -295,7 +296,35 @@ void TMainForm::SaveAllTables()
 void TMainForm::saveMenuTable()
 {
     if (!m_unreadable[size_t(StoreTable::Menu)])
-        saveStoreTable(MainMeniuLentele, StoreTable::Menu);
+        writeTable(StoreTable::Menu, MainMeniuLentele);
+}
+
+void TMainForm::writeTable(StoreTable which, Table &table)
+{
+    m_written[size_t(which)].known = false;
+    saveStoreTable(table, which);
+    noteWritten(which, table);
+}
+
+void TMainForm::noteWritten(StoreTable which, const Table &table)
+{
+    const QFileInfo file(storeFilePath(which));
+    WrittenFile &w = m_written[size_t(which)];
+    w.known = file.exists() && !table.isEditing();
+    w.changes = table.changeCount();
+    w.size = file.size();
+    w.modified = file.lastModified();
+    w.changed = file.metadataChangeTime();
+}
+
+bool TMainForm::fileHoldsTable(StoreTable which, const Table &table) const
+{
+    const WrittenFile &w = m_written[size_t(which)];
+    if (!w.known || table.isEditing() || table.changeCount() != w.changes)
+        return false;
+    const QFileInfo file(storeFilePath(which));
+    return file.exists() && file.size() == w.size && file.lastModified() == w.modified &&
+           file.metadataChangeTime() == w.changed;
 }
 
 void TMainForm::SpeedButton1Click()

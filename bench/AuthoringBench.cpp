@@ -1,10 +1,14 @@
-// "Įrašyti meniu į diską" with a large store (3,000 linked menu elements, 10,000 records in each exercise
-// table): the authoring main window writes its seven tables and the menu file, against plain SQLite
-// writing the same records into seven database files.
+// The authoring main window with a large store (3,000 linked menu elements, 10,000 records in each exercise
+// table), against plain SQLite writing the same records into seven database files:
+// - "Įrašyti meniu į diską": the seven tables and the menu file;
+// - "Naujas": from the kind chosen to the editor shown (the new records, the kind's tables and the menu
+//   table written at once, then the write of all seven, which finds every file holding its table already),
+//   the four kinds in turn.
 
 #include "BenchReport.h"
 #include "LargeInstall.h"
 #include "Main.h"
+#include "Messages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,12 +65,54 @@ std::string plainSqliteWrite(const QString &path, const Table &table)
     return error;
 }
 
+// A record of every table is posted again before each write, so that all seven are written: a table
+// whose file already holds it is skipped.
+void touchAllTables()
+{
+    for (Table *t : {&window->MainMeniuLentele, &window->MainTeorijaTable, &window->MainTestPabrTable,
+                     &window->MainNesiojTable, &window->MainTestLangTable, &window->MainPaprTestKlaus,
+                     &window->MainPaprAtsak}) {
+        if (!t->hasCurrent())
+            t->first();
+        t->edit();
+        t->post();
+    }
+}
+
 void MenuWrite(benchmark::State &state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        touchAllTables();
+        state.ResumeTiming();
         window->SaveAllTables();
         writeMenuFile(MenuFile, window->outline().menuItems());
     }
+}
+
+// Stands in for the editor: "shown" is where the measured step ends.
+class NoEditors : public ExerciseEditors
+{
+public:
+    void edit(ExerciseKind, const QString &) override { ++opened; }
+    int opened = 0;
+};
+
+void NewExercise(benchmark::State &state)
+{
+    auto editors = std::make_unique<NoEditors>();
+    NoEditors *shown = editors.get();
+    window->setExerciseEditors(std::move(editors));
+    std::string message; // a message box would stop the run: what it says ends the benchmark instead
+    setMessageRecorder([&](const ShownMessage &m) { message = m.text.toStdString(); });
+    int kind = 0;
+    for (auto _ : state)
+        window->createNewExercise(AllExerciseKinds[kind++ % 4]);
+    setMessageRecorder({});
+    if (!message.empty())
+        state.SkipWithError(message.c_str());
+    else if (shown->opened != kind)
+        state.SkipWithError("an editor was not opened");
 }
 
 void PlainSqliteWrite(benchmark::State &state)
@@ -86,6 +132,7 @@ void PlainSqliteWrite(benchmark::State &state)
 } // namespace
 
 BENCHMARK(MenuWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(NewExercise)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(PlainSqliteWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 int main(int argc, char **argv)
@@ -102,11 +149,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the large installation did not load\n");
             return 1;
         }
+        form.SaveAllTables(); // the exercise tables are filled, as after the password
         benchmark::Initialize(&argc, argv);
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.printRatios({{"\"Įrašyti meniu į diską\" (7 tables, menu file) / plain SQLite write",
-                               "MenuWrite", "PlainSqliteWrite", 1.5}});
+        reporter.printRatios(
+            {{"\"Įrašyti meniu į diską\" (7 tables, menu file) / plain SQLite write", "MenuWrite",
+              "PlainSqliteWrite", 1.5},
+             {"\"Naujas\" (new records, kind table, menu table, 7 tables) / plain SQLite write",
+              "NewExercise", "PlainSqliteWrite", 1.5}});
         benchmark::Shutdown();
     }
     return 0;

@@ -91,6 +91,7 @@ void Table::load(const QString &path)
     TableFileContent content = readTableFile(path);
     setDefinition(content.definition);
     m_records = std::move(content.records);
+    ++m_changes;
     m_state = State::Browse;
     refreshRange();
     m_cur = m_lo;
@@ -114,6 +115,7 @@ void Table::open()
     if (m_def.fields.isEmpty())
         throw AppError(DataMessages::badDefinition(m_name, QStringLiteral("nėra laukų.")));
     m_records.clear();
+    ++m_changes;
     m_state = State::Browse;
     refreshRange();
     m_cur = m_lo;
@@ -128,6 +130,7 @@ void Table::close()
         return;
     m_pending.clear();
     m_records.clear();
+    ++m_changes;
     m_records.shrink_to_fit();
     m_state = State::Inactive;
     m_lo = m_hi = m_cur = 0;
@@ -155,6 +158,7 @@ void Table::setRecords(std::vector<Record> records)
         emit stateChanged();
     }
     m_records = std::move(records);
+    ++m_changes;
     refreshRange();
     m_cur = m_lo;
     m_bof = true;
@@ -472,6 +476,7 @@ void Table::post()
 
     if (was == State::Edit && compareKeys(m_records[m_cur], record) == 0) {
         m_records[m_cur] = std::move(record);
+        ++m_changes;
     } else {
         std::optional<Record> old;
         size_t oldIndex = 0;
@@ -487,6 +492,7 @@ void Table::post()
             refuse();
         }
         m_records.insert(m_records.begin() + qsizetype(pos), std::move(record));
+        ++m_changes;
         m_cur = pos;
     }
     refreshRange();
@@ -518,6 +524,7 @@ void Table::remove()
         throw AppError(DataMessages::noCurrentRecord(m_name));
     const size_t index = m_cur;
     m_records.erase(m_records.begin() + qsizetype(index));
+    ++m_changes;
     refreshRange();
     m_cur = std::min(index, m_hi == m_lo ? m_lo : m_hi - 1);
     if (m_cur < m_lo)

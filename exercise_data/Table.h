@@ -123,6 +123,10 @@ public:
     // The last record in key order of the whole table, or nullptr.
     const Record *lastRecord() const { return m_records.empty() ? nullptr : &m_records.back(); }
 
+    // Grows with every change of the records (a post, a removal, a load, new records, closing): equal
+    // counts mean the same records.
+    quint64 changeCount() const { return m_changes; }
+
     // Compares two records by this table's key.
     int compareKeys(const Record &a, const Record &b) const;
     QString keyText(const Record &record) const;
@@ -151,6 +155,7 @@ private:
     TableDef m_def;
     std::vector<int> m_keyFields;
     std::vector<Record> m_records;
+    quint64 m_changes = 0;
     State m_state = State::Inactive;
     size_t m_lo = 0, m_hi = 0, m_cur = 0;
     bool m_bof = true, m_eof = true;

@@ -173,6 +173,46 @@ TEST(Table, RemoveMakesTheNextRecordCurrentOrTheNewLast)
     EXPECT_APP_ERROR(t.remove(), "nėra aktyvaus");
 }
 
+TEST(Table, ChangeCountGrowsWithEveryChangeOfTheRecordsOnly)
+{
+    Table t("t");
+    t.setDefinition(peopleDef());
+    t.open();
+    add(t, 1);
+    add(t, 2);
+    quint64 count = t.changeCount();
+    auto changed = [&] {
+        const bool grew = t.changeCount() > count;
+        count = t.changeCount();
+        return grew;
+    };
+    // Moving, finding, an edit given up and a refused duplicate change nothing.
+    t.first();
+    t.next();
+    t.findKey({1});
+    t.edit();
+    t.setText("Vardas", "Ona");
+    t.cancel();
+    t.append();
+    t.setInteger("Id", 2);
+    EXPECT_THROW(t.post(), AppError);
+    EXPECT_FALSE(changed());
+    // Every change of the records counts.
+    t.findKey({1});
+    t.edit();
+    t.setText("Vardas", "Ona");
+    t.post();
+    EXPECT_TRUE(changed());
+    add(t, 3);
+    EXPECT_TRUE(changed());
+    t.remove();
+    EXPECT_TRUE(changed());
+    t.setRecords({});
+    EXPECT_TRUE(changed());
+    t.close();
+    EXPECT_TRUE(changed());
+}
+
 TEST(Table, ClosedTableRefusesWork)
 {
     Table t("Teorija");

@@ -1,0 +1,37 @@
+#include "ExerciseList.h"
+
+#include "MenuFile.h"
+
+#include <cmath>
+
+std::vector<ExerciseRow> exerciseRows(const QString &memo)
+{
+    std::vector<ExerciseRow> rows;
+    for (const QString &line : listLines(memo))
+        rows.push_back({line.left(5), line.mid(15)});
+    return rows;
+}
+
+QString appendExerciseLine(const QString &memo, const QString &line)
+{
+    QString text = memo;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        text += QStringLiteral("\r\n");
+    return text + line + QStringLiteral("\r\n");
+}
+
+QString removeExerciseLine(const QString &memo, int index)
+{
+    QStringList lines = listLines(memo);
+    if (index >= 0 && index < lines.size())
+        lines.removeAt(index);
+    return joinListLines(lines);
+}
+
+QString tryPercentText(int right, int total)
+{
+    const double p = double(right) / double(total) * 100.0;
+    if (!(p > 0))
+        return QStringLiteral("0");
+    return QStringLiteral("%1").arg(qint64(std::floor(p + 0.5)), 3);
+}
