@@ -99,8 +99,8 @@ QString underlineMarkupNote(const QString &text)
     QStringList notes;
     int marked = 0;
     for (const WordItem &item : buildWordList(text))
-        if (item.MustMark)
-            ++marked;
+        if (item.MustMark && !isUnderlineSeparator(item.Text.at(0)))
+            ++marked; // an "@" before a blank marks no word the pupil could click
     notes << ExerciseTexts::markedWords(marked);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != QLatin1Char('@'))

@@ -38,9 +38,9 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::UnderlineCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(472, 471);
+    resize(480, 498);
 
-    QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
+    QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 64);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setMinimumSize(458, 410);

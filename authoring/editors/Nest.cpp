@@ -40,9 +40,9 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::MovableCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(587, 407);
+    resize(595, 434);
 
-    QWidget *area = buildPanels(EditorTexts::MovableHelp, 49);
+    QWidget *area = buildPanels(EditorTexts::MovableHelp, 64);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     area->setMinimumSize(575, 352);
 
@@ -50,39 +50,39 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
                                      {EditorTexts::OneToOne, EditorTexts::OneToMany},
                                      {QStringLiteral("1"), QStringLiteral("2")}, 2, area);
     DBRadioGroup1->setObjectName(QStringLiteral("DBRadioGroup1"));
-    DBRadioGroup1->setGeometry(0, 4, 229, 37);
+    DBRadioGroup1->setGeometry(0, 4, 229, 48);
 
     GroupBox1 = new QGroupBox(EditorTexts::WindowSize, area);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(236, 4, 205, 37);
-    label(EditorTexts::Width, GroupBox1, QPoint(6, 16))->setObjectName(QStringLiteral("Label5"));
+    GroupBox1->setGeometry(236, 4, 205, 48);
+    label(EditorTexts::Width, GroupBox1, QPoint(6, 24))->setObjectName(QStringLiteral("Label5"));
     DBEdit1 = new DbEdit(TestoAprasTable, QStringLiteral("Ilgis"), EditorTexts::Width, GroupBox1);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setGeometry(32, 12, 49, 21);
-    label(EditorTexts::Height, GroupBox1, QPoint(102, 16))->setObjectName(QStringLiteral("Label6"));
+    DBEdit1->setGeometry(32, 20, 49, 21);
+    label(EditorTexts::Height, GroupBox1, QPoint(102, 24))->setObjectName(QStringLiteral("Label6"));
     DBEdit2 = new DbEdit(TestoAprasTable, QStringLiteral("Aukstis"), EditorTexts::Height, GroupBox1);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setGeometry(144, 12, 49, 21);
+    DBEdit2->setGeometry(144, 20, 49, 21);
 
     GroupBox2 = new QGroupBox(EditorTexts::BoxWidth, area);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(448, 4, 125, 37);
+    GroupBox2->setGeometry(448, 4, 125, 48);
     DBEdit3 = new DbEdit(TestoAprasTable, QStringLiteral("LangIlgis"), EditorTexts::BoxWidth, GroupBox2);
     DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
-    DBEdit3->setGeometry(13, 12, 100, 21);
+    DBEdit3->setGeometry(13, 20, 100, 21);
 
-    label(EditorTexts::Task, area, QPoint(6, 47))->setObjectName(QStringLiteral("Label2"));
+    label(EditorTexts::Task, area, QPoint(6, 58))->setObjectName(QStringLiteral("Label2"));
     EditUzduotis = new DbEdit(TestoAprasTable, QStringLiteral("Uzduotis"), EditorTexts::Task, area);
     EditUzduotis->setObjectName(QStringLiteral("EditUzduotis"));
-    EditUzduotis->setGeometry(52, 44, 517, 21);
-    label(EditorTexts::Sentences, area, QPoint(6, 70))->setObjectName(QStringLiteral("Label3"));
+    EditUzduotis->setGeometry(58, 55, 511, 21);
+    label(EditorTexts::Sentences, area, QPoint(6, 80))->setObjectName(QStringLiteral("Label3"));
     MemoSakiniai = new DbMemo(TestoAprasTable, QStringLiteral("Sakiniai"), EditorTexts::Sentences, false, area);
     MemoSakiniai->setObjectName(QStringLiteral("MemoSakiniai"));
-    MemoSakiniai->setGeometry(8, 84, 385, 249);
-    label(EditorTexts::Words, area, QPoint(402, 70))->setObjectName(QStringLiteral("Label4"));
+    MemoSakiniai->setGeometry(8, 95, 385, 238);
+    label(EditorTexts::Words, area, QPoint(402, 80))->setObjectName(QStringLiteral("Label4"));
     MemoZodziai = new DbMemo(TestoAprasTable, QStringLiteral("Zodziai"), EditorTexts::Words, false, area);
     MemoZodziai->setObjectName(QStringLiteral("MemoZodziai"));
-    MemoZodziai->setGeometry(404, 84, 165, 249);
+    MemoZodziai->setGeometry(404, 95, 165, 238);
     for (DbMemo *m : {MemoSakiniai, MemoZodziai}) {
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

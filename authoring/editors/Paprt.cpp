@@ -125,16 +125,16 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
 void TPaprTestKur::buildTop(QWidget *p)
 {
     auto *size = new QGroupBox(EditorTexts::WindowSize, p);
-    size->setGeometry(8, 4, 180, 54);
+    size->setGeometry(8, 4, 198, 54);
     label(EditorTexts::Width, size, QPoint(8, 24));
     DBEdit1 = new DbEdit(LangTable, QStringLiteral("LangIlg"), EditorTexts::Width, size);
-    DBEdit1->setGeometry(40, 20, 45, 21);
-    label(EditorTexts::Height, size, QPoint(92, 24));
+    DBEdit1->setGeometry(38, 20, 45, 21);
+    label(EditorTexts::Height, size, QPoint(90, 24));
     DBEdit2 = new DbEdit(LangTable, QStringLiteral("LangAukst"), EditorTexts::Height, size);
-    DBEdit2->setGeometry(130, 20, 45, 21);
-    label(EditorTexts::WindowCaption, p, QPoint(198, 12));
+    DBEdit2->setGeometry(142, 20, 48, 21);
+    label(EditorTexts::WindowCaption, p, QPoint(214, 12));
     DBEdit3 = new DbEdit(LangTable, QStringLiteral("LangCaption"), EditorTexts::WindowCaption, p);
-    DBEdit3->setGeometry(198, 28, 300, 21);
+    DBEdit3->setGeometry(214, 28, 286, 21);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
@@ -154,19 +154,19 @@ void TPaprTestKur::buildQuestion(QWidget *p)
                                  QRect(140, 24, 25, 25));
 
     auto *group = new QGroupBox(EditorTexts::QuestionGroup, p);
-    group->setGeometry(8, 54, 240, 80);
+    group->setGeometry(8, 54, 244, 80);
     label(EditorTexts::Width, group, QPoint(6, 22));
     EditIlgis = new DbEdit(KlausTable, QStringLiteral("Ilgis"), EditorTexts::Width, group);
-    EditIlgis->setGeometry(50, 18, 55, 21);
+    EditIlgis->setGeometry(56, 18, 50, 21);
     label(EditorTexts::Height, group, QPoint(6, 52));
     EditAukstis = new DbEdit(KlausTable, QStringLiteral("Aukstis"), EditorTexts::Height, group);
-    EditAukstis->setGeometry(50, 48, 55, 21);
+    EditAukstis->setGeometry(56, 48, 50, 21);
     label(EditorTexts::CoordX, group, QPoint(112, 22));
     EditX = new DbEdit(KlausTable, QStringLiteral("X"), EditorTexts::CoordX, group);
-    EditX->setGeometry(180, 18, 50, 21);
+    EditX->setGeometry(192, 18, 44, 21);
     label(EditorTexts::CoordY, group, QPoint(112, 52));
     EditY = new DbEdit(KlausTable, QStringLiteral("Y"), EditorTexts::CoordY, group);
-    EditY->setGeometry(180, 48, 50, 21);
+    EditY->setGeometry(192, 48, 44, 21);
 
     label(EditorTexts::AnswerKind, p, QPoint(256, 6));
     DBListBox1 = new DbListBox(KlausTable, QStringLiteral("Tipas"), EditorTexts::AnswerKind,
@@ -353,6 +353,7 @@ void TPaprTestKur::KeistiClick()
         AtsakTable.post();
     if (AtsakTable.isEmpty())
         return;
+    const int current = AtsakTable.recNo();
     AtsakTable.first();
     for (;;) {
         AtsakTable.edit();
@@ -362,6 +363,7 @@ void TPaprTestKur::KeistiClick()
         if (!AtsakTable.next())
             break;
     }
+    AtsakTable.moveTo(current);
 }
 
 void TPaprTestKur::FormClose()
