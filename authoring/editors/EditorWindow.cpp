@@ -9,7 +9,9 @@
 #include "Pranes.h"
 #include "Table.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -83,6 +85,17 @@ QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeigh
     QPalette p = Memo1->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     Memo1->setPalette(p);
+    // The help lines are shown whole: the panel grows when the local font wraps them into more lines.
+    connect(Memo1->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, Panel1,
+            [this, helpHeight](const QSizeF &size) {
+                const int lines = qMax(1, qCeil(size.height()));
+                const int needed = lines * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() + 8;
+                const int grown = qBound(helpHeight, needed, 3 * helpHeight) - Panel1->minimumHeight();
+                if (grown != 0) {
+                    Panel1->setFixedHeight(Panel1->minimumHeight() + grown);
+                    resize(width(), height() + grown); // the controls below keep their room
+                }
+            });
     auto *top = new QVBoxLayout(Panel1);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(Memo1);

@@ -40,7 +40,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     resize(480, 498);
 
-    QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 64);
+    QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setMinimumSize(458, 410);

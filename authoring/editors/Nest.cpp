@@ -42,7 +42,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     resize(595, 434);
 
-    QWidget *area = buildPanels(EditorTexts::MovableHelp, 64);
+    QWidget *area = buildPanels(EditorTexts::MovableHelp, 49);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     area->setMinimumSize(575, 352);
 
