@@ -83,7 +83,8 @@ inline QString hashWithoutAt(int line)
 }
 inline QString lineCounts(int sentences, int words)
 {
-    const QString counts = QStringLiteral("Sakinių eilučių: %1, žodžių eilučių: %2.").arg(sentences).arg(words);
+    const QString counts =
+        QStringLiteral("Sakinių eilučių: %1, žodžių eilučių: %2.").arg(sentences).arg(words);
     return sentences == words ? counts
                               : counts + QStringLiteral(" Kiekvienam sakiniui reikia vienos žodžių eilutės.");
 }

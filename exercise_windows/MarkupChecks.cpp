@@ -13,8 +13,8 @@ int lineOf(const QString &text, qsizetype pos)
 {
     int line = 1;
     for (qsizetype i = 0; i < pos && i < text.size(); ++i)
-        if (text[i] == QLatin1Char('\n') || (text[i] == QLatin1Char('\r') && (i + 1 >= text.size() ||
-                                                                              text[i + 1] != QLatin1Char('\n'))))
+        if (text[i] == QLatin1Char('\n') ||
+            (text[i] == QLatin1Char('\r') && (i + 1 >= text.size() || text[i + 1] != QLatin1Char('\n'))))
             ++line;
     return line;
 }

@@ -127,7 +127,11 @@ namespace {
 // Connects a control to the signals of its table.
 template <typename Control> void follow(Control *control, Table &table, int field)
 {
-    QObject::connect(&table, &Table::recordChanged, control, [control] { control->refresh(); });
+    // On another record, input refused on the last one is dropped: the control shows the new record's value.
+    QObject::connect(&table, &Table::recordChanged, control, [control] {
+        control->discardRefused();
+        control->refresh();
+    });
     QObject::connect(&table, &Table::stateChanged, control, [control] { control->refresh(); });
     QObject::connect(&table, &Table::fieldChanged, control, [control, field](int f) {
         if (f == field)
@@ -171,8 +175,7 @@ void DbEdit::refresh()
 
 // ---- multi-line edit --------------------------------------------------------------------------
 
-DbMemo::DbMemo(Table &table, const QString &fieldName, const QString &caption, bool wordWrap,
-               QWidget *parent)
+DbMemo::DbMemo(Table &table, const QString &fieldName, const QString &caption, bool wordWrap, QWidget *parent)
     : QPlainTextEdit(parent), FieldBinding(table, fieldName, caption)
 {
     setAccessibleName(caption);

@@ -42,6 +42,7 @@ public:
     bool canEdit() const;
     // The message of the refused input the control still holds, or empty.
     const QString &inputProblem() const { return m_problem; }
+    void discardRefused() { m_problem.clear(); }
     // Shows the table's value again (called on the table's signals).
     virtual void refresh() = 0;
 

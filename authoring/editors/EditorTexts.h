@@ -34,10 +34,12 @@ inline QString badId(const QString &id)
 // Theory editor
 inline const QString TheoryCaption = QStringLiteral("Teorijos lango kūrimas");
 inline const QStringList TheoryHelp = {
-    QStringLiteral("Rinkdami teorijos eilutes prieš tą žodį ar frazę, kurį norite išryškinti, rašykite simbolį "
-                   "„@“, o po jo - „#“. "),
-    QStringLiteral("Atsiminkite: klavišą „Enter“ spauskite tik tada, kai norėsite rašyti naują pastraipą, o ne "
-                   "naują eilutę. ")};
+    QStringLiteral(
+        "Rinkdami teorijos eilutes prieš tą žodį ar frazę, kurį norite išryškinti, rašykite simbolį "
+        "„@“, o po jo - „#“. "),
+    QStringLiteral(
+        "Atsiminkite: klavišą „Enter“ spauskite tik tada, kai norėsite rašyti naują pastraipą, o ne "
+        "naują eilutę. ")};
 inline const QString TheoryField = QStringLiteral("Teorija");
 
 // Simple exercise editor
@@ -63,8 +65,9 @@ inline const QString HintStartY = QStringLiteral("Pirmojo atsakymo koordinatė Y
 inline const QString HintStep = QStringLiteral("Atstumas tarp gretimų atsakymų Y koordinačių");
 inline const QString Respace = QStringLiteral("Keisti");
 inline const QString HintRespace = QStringLiteral("Keisti atsakymų Y koordinates pagal nurodytas reikšmes");
-inline const QStringList NavigatorHints = {QStringLiteral("Pirmas klausimas"), QStringLiteral("Ankstesnis klausimas"),
-                                           QStringLiteral("Kitas klausimas"), QStringLiteral("Paskutinis klausimas")};
+inline const QStringList NavigatorHints = {
+    QStringLiteral("Pirmas klausimas"), QStringLiteral("Ankstesnis klausimas"),
+    QStringLiteral("Kitas klausimas"), QStringLiteral("Paskutinis klausimas")};
 inline const QString NewQuestion = QStringLiteral("Naujas klausimas");
 inline const QString DeleteQuestion = QStringLiteral("Trinti klausimą");
 inline const QString NewAnswer = QStringLiteral("Naujas atsakymas");
@@ -86,11 +89,13 @@ inline const QStringList MovableHelp = {
                    "„@“. Žodžiai turi būti išdėstyti eilės "),
     QStringLiteral("tvarka (t.y. surašyti taip, kaip jie  t i n k a m a i  turės būti išdėstyti atlikus "
                    "pratimą)."),
-    QStringLiteral("Pratimo tipas: vienas vienam – vienas žodis yra skirtas vienam sakiniui, vienas keletui - "
-                   "vienas žodis skirtas keletui sakinių.")};
+    QStringLiteral(
+        "Pratimo tipas: vienas vienam – vienas žodis yra skirtas vienam sakiniui, vienas keletui - "
+        "vienas žodis skirtas keletui sakinių.")};
 
 // Underline/strike-out editor
-inline const QString UnderlineCaption = QStringLiteral("Pratimo su pabraukiamais/išbraukiamais žodžiais kūrimas");
+inline const QString UnderlineCaption =
+    QStringLiteral("Pratimo su pabraukiamais/išbraukiamais žodžiais kūrimas");
 inline const QString MarkKind = QStringLiteral("Pratimo tipas: žodžiai  yra");
 inline const QString Underlined = QStringLiteral("pabraukiami");
 inline const QString StruckOut = QStringLiteral("išbraukiami");
@@ -100,8 +105,9 @@ inline const QString UnderlineText = QStringLiteral("Tekstas");
 inline const QStringList UnderlineHelp = {
     QStringLiteral("Rinkdami sakinius prieš tą žodį, kurį reikia pabraukti arba išbraukti, rašykite simbolį "
                    "„@“."),
-    QStringLiteral("Atsiminkite: klavišą „Enter“ spauskite tik tada, kai norėsite rašyti naują pastraipą, o ne "
-                   "naują "),
+    QStringLiteral(
+        "Atsiminkite: klavišą „Enter“ spauskite tik tada, kai norėsite rašyti naują pastraipą, o ne "
+        "naują "),
     QStringLiteral("eilutę. ")};
 
 } // namespace EditorTexts

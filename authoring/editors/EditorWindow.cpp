@@ -11,10 +11,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QtMath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtMath>
 
 ExerciseEditor::ExerciseEditor(TKlausDlg &ask, int helpTopic, QWidget *parent) : QDialog(parent), m_ask(ask)
 {
@@ -30,7 +30,8 @@ void ExerciseEditor::done(int result)
     if (!m_closed) {
         QString problem;
         if (QWidget *refused = findRefusedInput(this, &problem)) {
-            if (m_ask.Ask(EditorTexts::refusedOnClose(problem), EditorTexts::Attention) != QDialog::Accepted) {
+            if (m_ask.Ask(EditorTexts::refusedOnClose(problem), EditorTexts::Attention) !=
+                QDialog::Accepted) {
                 refused->setFocus();
                 return;
             }

@@ -8,9 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -124,8 +124,8 @@ void TTestoSuIsbrZodzApras::FormClose()
 {
     if (!TestoAprasTable.isEditing())
         TestoAprasTable.edit();
-    TestoAprasTable.setText(QStringLiteral("PabrIsbr"),
-                            RBpabr->isChecked() ? EditorTexts::StoredUnderline : EditorTexts::StoredStrikeOut);
+    TestoAprasTable.setText(QStringLiteral("PabrIsbr"), RBpabr->isChecked() ? EditorTexts::StoredUnderline
+                                                                            : EditorTexts::StoredStrikeOut);
     TestoAprasTable.post();
     saveStoreTable(TestoAprasTable, StoreTable::Underline);
 }

@@ -7,8 +7,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 TTeorijosTForm::TTeorijosTForm(TKlausDlg &ask, QWidget *parent)

@@ -8,11 +8,11 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -76,7 +76,8 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     EditUzduotis->setObjectName(QStringLiteral("EditUzduotis"));
     EditUzduotis->setGeometry(58, 55, 511, 21);
     label(EditorTexts::Sentences, area, QPoint(6, 80))->setObjectName(QStringLiteral("Label3"));
-    MemoSakiniai = new DbMemo(TestoAprasTable, QStringLiteral("Sakiniai"), EditorTexts::Sentences, false, area);
+    MemoSakiniai =
+        new DbMemo(TestoAprasTable, QStringLiteral("Sakiniai"), EditorTexts::Sentences, false, area);
     MemoSakiniai->setObjectName(QStringLiteral("MemoSakiniai"));
     MemoSakiniai->setGeometry(8, 95, 385, 238);
     label(EditorTexts::Words, area, QPoint(402, 80))->setObjectName(QStringLiteral("Label4"));

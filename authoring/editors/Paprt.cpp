@@ -101,9 +101,9 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     buildAnswers(bottom);
 
     const std::initializer_list<QWidget *> tabOrder = {
-        DBEdit1,       DBEdit2,      DBEdit3, DBNavigator1, SpeedButton1,  SpeedButton2, EditIlgis, EditAukstis,
-        EditX,         EditY,        DBListBox1, EditKlausimas, DBGrid1,   SpeedButton3, SpeedButton4, DBEdit5,
-        DBEdit4,       DBEdit6,      DBRadioGroup1, PrY,     Zingsn,        Keisti};
+        DBEdit1, DBEdit2, DBEdit3,       DBNavigator1,  SpeedButton1, SpeedButton2, EditIlgis,    EditAukstis,
+        EditX,   EditY,   DBListBox1,    EditKlausimas, DBGrid1,      SpeedButton3, SpeedButton4, DBEdit5,
+        DBEdit4, DBEdit6, DBRadioGroup1, PrY,           Zingsn,       Keisti};
     const QWidget *previous = nullptr;
     for (QWidget *w : tabOrder) {
         if (previous)
@@ -111,10 +111,14 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
         previous = w;
     }
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { runReported(this, [this] { SpeedButton1Click(); }); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { runReported(this, [this] { SpeedButton2Click(); }); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { runReported(this, [this] { SpeedButton3Click(); }); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { runReported(this, [this] { SpeedButton4Click(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { runReported(this, [this] { SpeedButton1Click(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { runReported(this, [this] { SpeedButton2Click(); }); });
+    connect(SpeedButton3, &QToolButton::clicked, this,
+            [this] { runReported(this, [this] { SpeedButton3Click(); }); });
+    connect(SpeedButton4, &QToolButton::clicked, this,
+            [this] { runReported(this, [this] { SpeedButton4Click(); }); });
     connect(Keisti, &QPushButton::clicked, this, [this] { runReported(this, [this] { KeistiClick(); }); });
     for (Table *t : {&KlausTable, &AtsakTable}) {
         connect(t, &Table::recordChanged, this, &TPaprTestKur::InputState);
@@ -191,8 +195,8 @@ void TPaprTestKur::buildAnswers(QWidget *p)
     DBGrid1 = new DbGrid(AtsakTable, QStringLiteral("Atsakymas"), EditorTexts::AnswerList, p);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(8, 40, 200, 120);
-    SpeedButton3 = pictureButton(p, QStyle::SP_FileIcon, EditorTexts::NewAnswer, "SpeedButton3",
-                                 QRect(8, 164, 25, 25));
+    SpeedButton3 =
+        pictureButton(p, QStyle::SP_FileIcon, EditorTexts::NewAnswer, "SpeedButton3", QRect(8, 164, 25, 25));
     SpeedButton4 = pictureButton(p, QStyle::SP_TrashIcon, EditorTexts::DeleteAnswer, "SpeedButton4",
                                  QRect(34, 164, 25, 25));
 

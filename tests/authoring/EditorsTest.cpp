@@ -200,10 +200,11 @@ void EditorsTest::fillStore()
     saveStore(StoreTable::SimpleQuestions,
               {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}, {"X", 21}, {"Y", 21}},
                {{"TestoID", 2}, {"KlausimoID", 1}, {"Klausimas", "Kitas?"}}});
-    saveStore(StoreTable::SimpleAnswers,
-              {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Taip"}, {"Teisingas", true}},
-               {{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 2}, {"Atsakymas", "Ne"}, {"Teisingas", false}},
-               {{"TestoID", 2}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Kito"}}});
+    saveStore(
+        StoreTable::SimpleAnswers,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Taip"}, {"Teisingas", true}},
+         {{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 2}, {"Atsakymas", "Ne"}, {"Teisingas", false}},
+         {{"TestoID", 2}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Kito"}}});
 }
 
 void EditorsTest::closingUnchangedRewritesTheSameRecords_data()
@@ -266,7 +267,8 @@ void EditorsTest::missingIdCreatesItsOwnRecord()
         QCOMPARE(after.last().value("PabrIsbr").toString(), EditorTexts::StoredUnderline);
     if (kind == Kind::Simple) {
         const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
-        QCOMPARE(questions.last(), (QVariantMap{{"TestoID", 7.0}, {"KlausimoID", 1.0}, {"X", 21.0}, {"Y", 21.0}}));
+        QCOMPARE(questions.last(),
+                 (QVariantMap{{"TestoID", 7.0}, {"KlausimoID", 1.0}, {"X", 21.0}, {"Y", 21.0}}));
         const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
         QCOMPARE(answers.last(), (QVariantMap{{"TestoID", 7.0},
                                               {"KlausimoID", 1.0},
@@ -327,7 +329,8 @@ void EditorsTest::simpleExerciseFieldsAndNewQuestion()
         QCOMPARE(e->EditKlausimas->text(), QStringLiteral("Kas?"));
         QCOMPARE(e->DBGrid1->count(), 2);
     });
-    QCOMPARE(records(StoreTable::SimpleWindows).first().value("LangCaption").toString(), QStringLiteral("Mano testas"));
+    QCOMPARE(records(StoreTable::SimpleWindows).first().value("LangCaption").toString(),
+             QStringLiteral("Mano testas"));
     const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
     QCOMPARE(questions.size(), 3);
     QCOMPARE(questions[0].value("Ilgis").toInt(), 300);
@@ -413,11 +416,16 @@ void EditorsTest::respacing_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QList<double>>("ys");
-    QTest::newRow("initial texts") << "30" << "20" << QList<double>{30, 50, 70};
-    QTest::newRow("start 10 step 0") << "10" << "0" << QList<double>{10, 10, 10};
-    QTest::newRow("empty start") << "" << "20" << QList<double>{0, 20, 40};
-    QTest::newRow("leading digits") << "12px" << "5 taškai" << QList<double>{12, 17, 22};
-    QTest::newRow("no digits") << "y" << "x" << QList<double>{0, 0, 0};
+    QTest::newRow("initial texts") << "30"
+                                   << "20" << QList<double>{30, 50, 70};
+    QTest::newRow("start 10 step 0") << "10"
+                                     << "0" << QList<double>{10, 10, 10};
+    QTest::newRow("empty start") << ""
+                                 << "20" << QList<double>{0, 20, 40};
+    QTest::newRow("leading digits") << "12px"
+                                    << "5 taškai" << QList<double>{12, 17, 22};
+    QTest::newRow("no digits") << "y"
+                               << "x" << QList<double>{0, 0, 0};
 }
 
 void EditorsTest::respacing()
@@ -543,7 +551,8 @@ void EditorsTest::failedWriteKeepsTheEdits()
     });
     QVERIFY(stayedOpen);
     QCOMPARE(answerer.asked, QStringList{EditorTexts::CloseWithoutSaving});
-    QCOMPARE(records(StoreTable::Theory).first().value("Teorija").toString(), QStringLiteral("Pirmas tekstas!"));
+    QCOMPARE(records(StoreTable::Theory).first().value("Teorija").toString(),
+             QStringLiteral("Pirmas tekstas!"));
 }
 
 void EditorsTest::closingWithoutSavingAfterAFailedWrite()
@@ -569,14 +578,18 @@ void EditorsTest::badInputIsRefusedAtOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("named"); // what the message must name
     QTest::addColumn<QString>("stored");    // the field's value after closing
-    QTest::newRow("letter in a number") << "DBEdit1" << "5x0" << QStringList{"Ilgis", "„5x0“", "„x“"} << "500";
-    QTest::newRow("fraction in a number") << "DBEdit2" << "4.5" << QStringList{"Aukštis", "„.“"} << "400";
+    QTest::newRow("letter in a number") << "DBEdit1"
+                                        << "5x0" << QStringList{"Ilgis", "„5x0“", "„x“"} << "500";
+    QTest::newRow("fraction in a number") << "DBEdit2"
+                                          << "4.5" << QStringList{"Aukštis", "„.“"} << "400";
     QTest::newRow("character outside the code page")
-        << "EditCaption" << "Testas Ω" << QStringList{"Lango antraštė", "„Ω“", "U+03A9"} << "Testas";
-    QTest::newRow("text longer than its field")
-        << "EditAntraste" << QString(256, QLatin1Char('a')) << QStringList{"Užduotis", "255", "256"} << "Pabrauk";
+        << "EditCaption"
+        << "Testas Ω" << QStringList{"Lango antraštė", "„Ω“", "U+03A9"} << "Testas";
+    QTest::newRow("text longer than its field") << "EditAntraste" << QString(256, QLatin1Char('a'))
+                                                << QStringList{"Užduotis", "255", "256"} << "Pabrauk";
     QTest::newRow("pasted into the text")
-        << "MemoTekstas" << "@Žodis ir ☺" << QStringList{"Sakiniai", "„☺“"} << "@Žodis ir kitas";
+        << "MemoTekstas"
+        << "@Žodis ir ☺" << QStringList{"Sakiniai", "„☺“"} << "@Žodis ir kitas";
 }
 
 void EditorsTest::badInputIsRefusedAtOnce()
@@ -610,7 +623,7 @@ void EditorsTest::badInputIsRefusedAtOnce()
         QVERIFY(!findRefusedInput(editor)->objectName().isEmpty());
         // Another field typed meanwhile is kept.
         typeText(part<QLineEdit>(editor, control == "EditCaption" ? "EditAntraste" : "EditCaption"),
-                         QStringLiteral("2"));
+                 QStringLiteral("2"));
     });
     QCOMPARE(answerer.asked.size(), 1);
     QVERIFY(answerer.asked.first().startsWith(install.messages.first().text));
@@ -635,8 +648,9 @@ void EditorsTest::markupNotesFollowTheTyping()
         auto *note = part<QLabel>(editor, "MarkupNote");
         QCOMPARE(note->text(), QStringLiteral("Pažymėtų žodžių: 1."));
         typeAtEnd(part<QPlainTextEdit>(editor, "MemoTekstas"), QStringLiteral(" @namas @"));
-        QCOMPARE(note->text(), QStringLiteral("Pažymėtų žodžių: 2. 1 eilutėje „@“ nieko nežymi: po jo turi iškart "
-                                              "eiti žodis."));
+        QCOMPARE(note->text(),
+                 QStringLiteral("Pažymėtų žodžių: 2. 1 eilutėje „@“ nieko nežymi: po jo turi iškart "
+                                "eiti žodis."));
     });
     runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
         auto *note = part<QLabel>(editor, "MarkupNote");

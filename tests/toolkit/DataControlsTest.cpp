@@ -21,7 +21,8 @@ void fill(Table &t)
     def.key = {"Id"};
     t.setDefinition(def);
     t.open();
-    const QList<QVariantList> rows = {{1, "Ona", "a\r\nb", 5, "du"}, {2, "Jonas", QVariant(), QVariant(), "trys"},
+    const QList<QVariantList> rows = {{1, "Ona", "a\r\nb", 5, "du"},
+                                      {2, "Jonas", QVariant(), QVariant(), "trys"},
                                       {3, "Rūta", QVariant(), 7, "kita"}};
     for (const QVariantList &r : rows) {
         t.append();
@@ -111,11 +112,20 @@ void DataControlsTest::refusedInputKeepsTextAndField_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
-    QTest::newRow("letter in a number") << "Count" << "1o" << "„o“";
-    QTest::newRow("sign alone") << "Count" << "-" << "„-“";
-    QTest::newRow("too large") << "Count" << "99999999999" << "per didelis";
-    QTest::newRow("too long") << "Name" << "Onutė" + QStringLiteral("s") << "telpa ne daugiau kaip 5";
-    QTest::newRow("outside the code page") << "Name" << "Ω" << "U+03A9";
+    QTest::newRow("letter in a number") << "Count"
+                                        << "1o"
+                                        << "„o“";
+    QTest::newRow("sign alone") << "Count"
+                                << "-"
+                                << "„-“";
+    QTest::newRow("too large") << "Count"
+                               << "99999999999"
+                               << "per didelis";
+    QTest::newRow("too long") << "Name"
+                              << "Onutė" + QStringLiteral("s") << "telpa ne daugiau kaip 5";
+    QTest::newRow("outside the code page") << "Name"
+                                           << "Ω"
+                                           << "U+03A9";
 }
 
 void DataControlsTest::refusedInputKeepsTextAndField()
@@ -141,12 +151,20 @@ void DataControlsTest::refusedInputKeepsTextAndField()
     QCOMPARE(t.asText(field), before);
     QVERIFY(!edit.inputProblem().isEmpty());
     QCOMPARE(findRefusedInput(&w), &edit);
+    // Another record shows its own value; the refused input is not carried over to it.
+    t.next();
+    QCOMPARE(edit.text(), t.asText(field));
+    QVERIFY(edit.inputProblem().isEmpty());
+    t.first();
+    edit.selectAll();
+    edit.insert(typed);
+    QCOMPARE(messages.size(), 2);
     // Corrected: stored, and the problem is gone.
     edit.selectAll();
     edit.insert("4");
     QCOMPARE(t.asText(field), QStringLiteral("4"));
     QVERIFY(edit.inputProblem().isEmpty());
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.size(), 2);
 }
 
 void DataControlsTest::navigatorAndGrid()

@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
 {
     ReportingApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QStringList kinds = {QStringLiteral("teorija"), QStringLiteral("paprastas"), QStringLiteral("kilnojami"),
-                               QStringLiteral("pabraukimas")};
+    const QStringList kinds = {QStringLiteral("teorija"), QStringLiteral("paprastas"),
+                               QStringLiteral("kilnojami"), QStringLiteral("pabraukimas")};
     if (args.size() != 4 || !kinds.contains(args[2])) {
         QTextStream(stderr) << "Naudojimas: edit-exercise DIEGIMO_APLANKAS "
                                "teorija|paprastas|kilnojami|pabraukimas NUMERIS\n";
