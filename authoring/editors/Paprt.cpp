@@ -228,7 +228,7 @@ void TPaprTestKur::buildAnswers(QWidget *p)
     Zingsn->setGeometry(384, 64, 60, 21);
     Keisti = new QPushButton(EditorTexts::Respace, p);
     Keisti->setToolTip(EditorTexts::HintRespace);
-    Keisti->setGeometry(384, 92, 75, 25);
+    Keisti->setGeometry(450, 62, 52, 25);
 
     DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
     DBEdit4->setObjectName(QStringLiteral("DBEdit4"));
