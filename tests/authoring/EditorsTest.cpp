@@ -77,7 +77,7 @@ QList<QVariantMap> records(StoreTable which)
     return all;
 }
 
-template <typename T = QWidget> T *part(QDialog *editor, const char *name)
+template <typename T = QWidget> T *childOf(QDialog *editor, const char *name)
 {
     T *found = editor->findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -118,7 +118,7 @@ void typeAtEnd(QPlainTextEdit *memo, const QString &text)
 
 void click(QDialog *editor, const char *name)
 {
-    QTest::mouseClick(part<QAbstractButton>(editor, name), Qt::LeftButton);
+    QTest::mouseClick(childOf<QAbstractButton>(editor, name), Qt::LeftButton);
 }
 
 StoreTable mainTable(Kind kind)
@@ -282,10 +282,10 @@ void EditorsTest::theoryTextTypedReachesTheFile()
     AuthoringInstallation install;
     fillStore();
     runEditor(Kind::Theory, QStringLiteral("003"), [](QDialog *editor) {
-        auto *memo = part<QPlainTextEdit>(editor, "DBMemo1");
+        auto *memo = childOf<QPlainTextEdit>(editor, "DBMemo1");
         QCOMPARE(memo->toPlainText(), QStringLiteral("Trečias"));
         QVERIFY(memo->lineWrapMode() == QPlainTextEdit::WidgetWidth);
-        QCOMPARE(part<QPlainTextEdit>(editor, "Memo1")->toPlainText(),
+        QCOMPARE(childOf<QPlainTextEdit>(editor, "Memo1")->toPlainText(),
                  EditorTexts::TheoryHelp.join(QLatin1Char('\n')));
         QCOMPARE(editor->windowTitle(), QStringLiteral("Teorijos lango kūrimas"));
         typeAtEnd(memo, QStringLiteral(" @žodis#"));
@@ -531,7 +531,7 @@ void EditorsTest::failedWriteKeepsTheEdits()
     QuestionAnswerer answerer; // "Ne": keep the editor open
     bool stayedOpen = false;
     runEditor(Kind::Theory, QStringLiteral("1"), [&](QDialog *editor) {
-        auto *memo = part<QPlainTextEdit>(editor, "DBMemo1");
+        auto *memo = childOf<QPlainTextEdit>(editor, "DBMemo1");
         typeAtEnd(memo, QStringLiteral(" tekstas"));
         // The table file cannot be written: a folder stands in its place.
         const QString file = storeFilePath(StoreTable::Theory);
@@ -562,7 +562,7 @@ void EditorsTest::closingWithoutSavingAfterAFailedWrite()
     QuestionAnswerer answerer({true}); // "Taip": close, losing the changes
     const QString file = storeFilePath(StoreTable::Underline);
     runEditor(Kind::Underline, QStringLiteral("1"), [&](QDialog *editor) {
-        typeText(part<QLineEdit>(editor, "EditCaption"), QStringLiteral("x"));
+        typeText(childOf<QLineEdit>(editor, "EditCaption"), QStringLiteral("x"));
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkdir(file));
         editor->close();
@@ -622,7 +622,7 @@ void EditorsTest::badInputIsRefusedAtOnce()
         QVERIFY(w->hasFocus());
         QVERIFY(!findRefusedInput(editor)->objectName().isEmpty());
         // Another field typed meanwhile is kept.
-        typeText(part<QLineEdit>(editor, control == "EditCaption" ? "EditAntraste" : "EditCaption"),
+        typeText(childOf<QLineEdit>(editor, control == "EditCaption" ? "EditAntraste" : "EditCaption"),
                  QStringLiteral("2"));
     });
     QCOMPARE(answerer.asked.size(), 1);
@@ -645,17 +645,17 @@ void EditorsTest::markupNotesFollowTheTyping()
     AuthoringInstallation install;
     fillStore();
     runEditor(Kind::Underline, QStringLiteral("1"), [](QDialog *editor) {
-        auto *note = part<QLabel>(editor, "MarkupNote");
+        auto *note = childOf<QLabel>(editor, "MarkupNote");
         QCOMPARE(note->text(), QStringLiteral("Pažymėtų žodžių: 1."));
-        typeAtEnd(part<QPlainTextEdit>(editor, "MemoTekstas"), QStringLiteral(" @namas @"));
+        typeAtEnd(childOf<QPlainTextEdit>(editor, "MemoTekstas"), QStringLiteral(" @namas @"));
         QCOMPARE(note->text(),
                  QStringLiteral("Pažymėtų žodžių: 2. 1 eilutėje „@“ nieko nežymi: po jo turi iškart "
                                 "eiti žodis."));
     });
     runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
-        auto *note = part<QLabel>(editor, "MarkupNote");
+        auto *note = childOf<QLabel>(editor, "MarkupNote");
         QCOMPARE(note->text(), QStringLiteral("Sakinių eilučių: 2, žodžių eilučių: 2."));
-        auto *sentences = part<QPlainTextEdit>(editor, "MemoSakiniai");
+        auto *sentences = childOf<QPlainTextEdit>(editor, "MemoSakiniai");
         typeAtEnd(sentences, QStringLiteral("\nTrečias"));
         QVERIFY(note->text().startsWith(QStringLiteral("Sakinių eilučių: 3, žodžių eilučių: 2. Kiekvienam")));
     });
@@ -666,7 +666,7 @@ void EditorsTest::undoAndRedoInTheControls()
     AuthoringInstallation install;
     fillStore();
     runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
-        auto *task = part<QLineEdit>(editor, "EditUzduotis");
+        auto *task = childOf<QLineEdit>(editor, "EditUzduotis");
         task->setFocus();
         task->end(false);
         typeText(task, QStringLiteral(" žodžius"));
@@ -674,7 +674,7 @@ void EditorsTest::undoAndRedoInTheControls()
         QCOMPARE(task->text(), QStringLiteral("Sudėliok"));
         QTest::keyClick(task, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(task->text(), QStringLiteral("Sudėliok žodžius"));
-        auto *words = part<QPlainTextEdit>(editor, "MemoZodziai");
+        auto *words = childOf<QPlainTextEdit>(editor, "MemoZodziai");
         typeAtEnd(words, QStringLiteral("x"));
         QTest::keyClick(words, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(words->toPlainText(), QStringLiteral("knyga\ngarsiai"));
