@@ -120,6 +120,12 @@ public:
     // A field of any record of the whole table (index into allRecords()), without moving: for readers
     // that go through every record at once. Invalid QVariant when empty.
     QVariant valueAt(size_t record, int field) const;
+    // A field of the row-th record shown (0-based, as recNo counts), without moving: for lists of the
+    // records. Invalid QVariant when empty or out of range.
+    QVariant shownValue(int row, int field) const
+    {
+        return row >= 0 && row < recordCount() ? valueAt(m_lo + size_t(row), field) : QVariant();
+    }
     // The last record in key order of the whole table, or nullptr.
     const Record *lastRecord() const { return m_records.empty() ? nullptr : &m_records.back(); }
 

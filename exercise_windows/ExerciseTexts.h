@@ -64,6 +64,58 @@ inline const QString FinishButtonDescription =
 inline const QString BookPictureName = QStringLiteral("Knyga");
 inline const QString BackgroundName = QStringLiteral("Fono piešinys");
 inline const QString StripName = QStringLiteral("Piešinių juosta");
+
+// Notes on the markup of a text, shown to the teacher while it is typed.
+inline QString theoryBeyondLimit(int limit, int beyond)
+{
+    return QStringLiteral("Knygoje bus rodomi tik pirmieji %1 ženklų: paskutinių %2 ženklų ji neparodys.")
+        .arg(limit)
+        .arg(beyond);
+}
+inline QString atWithoutHash(int line)
+{
+    return QStringLiteral("%1 eilutėje esantis „@“ neuždarytas „#“: paryškinta bus ir tai, kas eina toliau.")
+        .arg(line);
+}
+inline QString hashWithoutAt(int line)
+{
+    return QStringLiteral("%1 eilutėje esantis „#“ neturi jį atitinkančio „@“.").arg(line);
+}
+inline QString lineCounts(int sentences, int words)
+{
+    const QString counts =
+        QStringLiteral("Sakinių eilučių: %1, žodžių eilučių: %2.").arg(sentences).arg(words);
+    return sentences == words ? counts
+                              : counts + QStringLiteral(" Kiekvienam sakiniui reikia vienos žodžių eilutės.");
+}
+inline QString sharedWordMissing(int line, const QString &word)
+{
+    return QStringLiteral("%1 žodžių eilutės žodžio „%2“ nėra eilutėje be „@“: stulpelyje jo nebus, todėl to "
+                          "sakinio atsakymas niekada nebus teisingas.")
+        .arg(line)
+        .arg(word);
+}
+inline QString wordTooLong(int line, int limit)
+{
+    return QStringLiteral("%1 žodžių eilutė ilgesnė nei %2 ženklų: pratimo lange ji bus nukirpta.")
+        .arg(line)
+        .arg(limit);
+}
+inline QString sentenceTokenTooLong(int line, const QString &start, int limit)
+{
+    return QStringLiteral("%1 sakinyje žodis „%2…“ ilgesnis nei %3 ženklų: pratimo lange jis bus nukirptas.")
+        .arg(line)
+        .arg(start)
+        .arg(limit);
+}
+inline QString markedWords(int count)
+{
+    return QStringLiteral("Pažymėtų žodžių: %1.").arg(count);
+}
+inline QString atMarksNothing(int line)
+{
+    return QStringLiteral("%1 eilutėje „@“ nieko nežymi: po jo turi iškart eiti žodis.").arg(line);
+}
 } // namespace ExerciseTexts
 
 // Help topics of the exercise windows.

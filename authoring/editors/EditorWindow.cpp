@@ -1,0 +1,131 @@
+#include "EditorWindow.h"
+
+#include "AppError.h"
+#include "DataControls.h"
+#include "EditorTexts.h"
+#include "FontChooser.h"
+#include "Help.h"
+#include "Messages.h"
+#include "Pranes.h"
+#include "Table.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtMath>
+
+ExerciseEditor::ExerciseEditor(TKlausDlg &ask, int helpTopic, QWidget *parent) : QDialog(parent), m_ask(ask)
+{
+    setFont(QFont(localFontFamily(QStringLiteral("MS Sans Serif")), 8));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    addHelpEntry(this, helpTopic);
+}
+
+void ExerciseEditor::done(int result)
+{
+    if (!m_closed) {
+        QString problem;
+        if (QWidget *refused = findRefusedInput(this, &problem)) {
+            if (m_ask.Ask(EditorTexts::refusedOnClose(problem), EditorTexts::Attention) !=
+                QDialog::Accepted) {
+                refused->setFocus();
+                return;
+            }
+        }
+        try {
+            FormClose();
+        } catch (const AppError &e) {
+            reportError(this, e.message());
+            if (m_ask.Ask(EditorTexts::CloseWithoutSaving, EditorTexts::Attention) != QDialog::Accepted)
+                return; // stays open; the next close tries again
+        }
+        m_closed = true;
+        closeTables();
+    }
+    QDialog::done(result);
+}
+
+int ExerciseEditor::exerciseId(const QString &idText)
+{
+    bool ok = false;
+    const int id = idText.trimmed().toInt(&ok);
+    if (!ok || id <= 0)
+        throw AppError(EditorTexts::badId(idText));
+    return id;
+}
+
+bool ExerciseEditor::locateOrCreate(Table &table, const QString &keyField, int id)
+{
+    if (table.findKey({QString::number(id)}))
+        return true;
+    showMessage(this, EditorTexts::NotFound, EditorTexts::Message, MessageIcon::Information);
+    table.append();
+    table.setInteger(keyField, id);
+    table.post();
+    return false;
+}
+
+QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeight)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QFrame;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(helpHeight);
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setPlainText(helpLines.join(QLatin1Char('\n')));
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    Memo1->setPalette(p);
+    // The help lines are shown whole: the panel grows when the local font wraps them into more lines.
+    connect(Memo1->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, Panel1,
+            [this, helpHeight](const QSizeF &size) {
+                const int lines = qMax(1, qCeil(size.height()));
+                const int needed = lines * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() + 8;
+                const int grown = qBound(helpHeight, needed, 3 * helpHeight) - Panel1->minimumHeight();
+                if (grown != 0) {
+                    Panel1->setFixedHeight(Panel1->minimumHeight() + grown);
+                    resize(width(), height() + grown); // the controls below keep their room
+                }
+            });
+    auto *top = new QVBoxLayout(Panel1);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(Memo1);
+    layout->addWidget(Panel1);
+
+    Panel2 = new QFrame;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *rest = new QVBoxLayout(Panel2);
+    rest->setContentsMargins(4, 4, 4, 4);
+    ScrollBox = new QScrollArea;
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(true);
+    rest->addWidget(ScrollBox);
+    layout->addWidget(Panel2, 1);
+
+    auto *area = new QWidget;
+    ScrollBox->setWidget(area);
+    return area;
+}
+
+QLabel *ExerciseEditor::makeNote(QWidget *parent)
+{
+    auto *note = new QLabel(parent);
+    note->setObjectName(QStringLiteral("MarkupNote"));
+    note->setTextFormat(Qt::PlainText);
+    QPalette p = note->palette();
+    p.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    note->setPalette(p);
+    return note;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class Table;
+class TKlausDlg;
+
+// What the four exercise editors share: the window's font and help entry, the read-only help text at the
+// top, the framed area below it, the exercise Id, and the close that writes the tables.
+//
+// Every close writes the editor's tables (FormClose). When that fails, the error is shown and the editor
+// stays open with everything typed, unless the teacher, asked, agrees to lose the changes; closing again
+// tries again.
+class ExerciseEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    ExerciseEditor(TKlausDlg &ask, int helpTopic, QWidget *parent);
+
+    // Closing by any road (close box, Esc) comes here.
+    void done(int result) override;
+
+protected:
+    // Commits and writes the editor's tables; throws AppError when it cannot. The tables stay open.
+    virtual void FormClose() = 0;
+    // Closes the tables once they are written.
+    virtual void closeTables() = 0;
+
+    // The exercise Id given as text ("00012" is 12). Throws AppError for anything but a positive number.
+    static int exerciseId(const QString &idText);
+    // Positions the table on the record with the Id; when there is none, tells the teacher and appends a
+    // record with only that Id. Returns false when the record was created.
+    bool locateOrCreate(Table &table, const QString &keyField, int id);
+
+    // Builds the top panel of the given height with the help lines, and the framed area that fills the
+    // rest; returns the widget that holds the editor's controls.
+    QWidget *buildPanels(const QStringList &helpLines, int helpHeight);
+    // A one-line note under a text with markup.
+    static QLabel *makeNote(QWidget *parent);
+
+    TKlausDlg &m_ask;
+    QPlainTextEdit *Memo1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QScrollArea *ScrollBox = nullptr;
+
+private:
+    bool m_closed = false;
+};

@@ -1,0 +1,142 @@
+#include "Isbrt.h"
+
+#include "DataControls.h"
+#include "EditorTexts.h"
+#include "MarkupChecks.h"
+#include "Store.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace {
+
+QLabel *label(const QString &text, QWidget *parent, QRect geometry, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+void greyBackground(QWidget *edit)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, QColor(0xc8, 0xc8, 0xc8));
+    edit->setPalette(p);
+}
+
+} // namespace
+
+TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
+    : ExerciseEditor(ask, EditorHelpTopics::Underline, parent), TestoAprasTable(QStringLiteral("TestPabr"))
+{
+    FormCreate();
+    setWindowTitle(EditorTexts::UnderlineCaption);
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(480, 498);
+
+    QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
+    ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumSize(458, 410);
+
+    RadioGroup1 = new QGroupBox(EditorTexts::MarkKind, area);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(10, 5, 223, 52);
+    RBpabr = new QRadioButton(EditorTexts::Underlined, area);
+    RBpabr->setObjectName(QStringLiteral("RBpabr"));
+    RBpabr->setGeometry(26, 27, 113, 17);
+    QFont underlined = RBpabr->font();
+    underlined.setUnderline(true);
+    RBpabr->setFont(underlined);
+    RBisbr = new QRadioButton(EditorTexts::StruckOut, area);
+    RBisbr->setObjectName(QStringLiteral("RBisbr"));
+    RBisbr->setGeometry(139, 27, 87, 17);
+    QFont struck = RBisbr->font();
+    struck.setStrikeOut(true);
+    RBisbr->setFont(struck);
+
+    GroupBox1 = new QGroupBox(EditorTexts::WindowSize, area);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(244, 6, 210, 53);
+    label(EditorTexts::Width, GroupBox1, QRect(8, 13, 80, 16));
+    label(EditorTexts::Height, GroupBox1, QRect(110, 13, 80, 16));
+    DBEdit1 = new DbEdit(TestoAprasTable, QStringLiteral("Lango ilgis"), EditorTexts::Width, GroupBox1);
+    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    DBEdit1->setGeometry(7, 29, 85, 21);
+    DBEdit2 = new DbEdit(TestoAprasTable, QStringLiteral("Lango aukstis"), EditorTexts::Height, GroupBox1);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->setGeometry(112, 29, 85, 21);
+
+    EditCaption = new DbEdit(TestoAprasTable, QStringLiteral("Caption"), EditorTexts::WindowCaption, area);
+    EditCaption->setObjectName(QStringLiteral("EditCaption"));
+    EditCaption->setGeometry(98, 62, 356, 21);
+    label(EditorTexts::WindowCaption, area, QRect(11, 65, 83, 13), Qt::AlignRight)->setBuddy(EditCaption);
+    EditAntraste = new DbEdit(TestoAprasTable, QStringLiteral("Antraste"), EditorTexts::Task, area);
+    EditAntraste->setObjectName(QStringLiteral("EditAntraste"));
+    EditAntraste->setGeometry(98, 84, 356, 21);
+    label(EditorTexts::Task, area, QRect(10, 85, 79, 13), Qt::AlignRight)->setBuddy(EditAntraste);
+    MemoTekstas = new DbMemo(TestoAprasTable, QStringLiteral("Tekstas"), EditorTexts::Sentences, true, area);
+    MemoTekstas->setObjectName(QStringLiteral("MemoTekstas"));
+    MemoTekstas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The text box leaves a line below it for the note on its marks.
+    MemoTekstas->setGeometry(2, 116, 455, 275);
+    label(EditorTexts::Sentences, area, QRect(4, 101, 60, 13))->setBuddy(MemoTekstas);
+    MarkupNote = makeNote(area);
+    MarkupNote->setGeometry(2, 393, 455, 16);
+    for (DbEdit *e : {DBEdit1, DBEdit2, EditCaption, EditAntraste})
+        greyBackground(e);
+
+    setTabOrder(RBpabr, RBisbr);
+    setTabOrder(RBisbr, DBEdit1);
+    setTabOrder(DBEdit1, DBEdit2);
+    setTabOrder(DBEdit2, EditCaption);
+    setTabOrder(EditCaption, EditAntraste);
+    setTabOrder(EditAntraste, MemoTekstas);
+
+    connect(&TestoAprasTable, &Table::fieldChanged, this, &TTestoSuIsbrZodzApras::updateNote);
+    connect(&TestoAprasTable, &Table::recordChanged, this, &TTestoSuIsbrZodzApras::updateNote);
+}
+
+void TTestoSuIsbrZodzApras::FormCreate()
+{
+    loadStoreTable(TestoAprasTable, StoreTable::Underline);
+}
+
+void TTestoSuIsbrZodzApras::Execute(const QString &id)
+{
+    locateOrCreate(TestoAprasTable, QStringLiteral("Id"), exerciseId(id));
+    const bool strike = TestoAprasTable.asText(QStringLiteral("PabrIsbr")) == EditorTexts::StoredStrikeOut;
+    (strike ? RBisbr : RBpabr)->setChecked(true);
+    updateNote();
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    EditCaption->setFocus();
+    exec();
+}
+
+void TTestoSuIsbrZodzApras::FormClose()
+{
+    if (!TestoAprasTable.isEditing())
+        TestoAprasTable.edit();
+    TestoAprasTable.setText(QStringLiteral("PabrIsbr"), RBpabr->isChecked() ? EditorTexts::StoredUnderline
+                                                                            : EditorTexts::StoredStrikeOut);
+    TestoAprasTable.post();
+    saveStoreTable(TestoAprasTable, StoreTable::Underline);
+}
+
+void TTestoSuIsbrZodzApras::closeTables()
+{
+    TestoAprasTable.close();
+}
+
+void TTestoSuIsbrZodzApras::updateNote()
+{
+    if (TestoAprasTable.isOpen())
+        MarkupNote->setText(underlineMarkupNote(TestoAprasTable.asText(QStringLiteral("Tekstas"))));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "EditorWindow.h"
+#include "Table.h"
+
+class DbEdit;
+class DbMemo;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+// The underline/strike-out editor: mark kind, window size and caption, task heading and the marked text.
+class TTestoSuIsbrZodzApras : public ExerciseEditor
+{
+    Q_OBJECT
+public:
+    explicit TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent = nullptr);
+    void Execute(const QString &id);
+
+    Table TestoAprasTable;
+    QGroupBox *RadioGroup1;
+    QRadioButton *RBpabr;
+    QRadioButton *RBisbr;
+    QGroupBox *GroupBox1;
+    DbEdit *DBEdit1;
+    DbEdit *DBEdit2;
+    DbEdit *EditCaption;
+    DbEdit *EditAntraste;
+    DbMemo *MemoTekstas;
+    QLabel *MarkupNote;
+
+protected:
+    void FormCreate();
+    void FormClose() override;
+    void closeTables() override;
+
+private:
+    void updateNote();
+};

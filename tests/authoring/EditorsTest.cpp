@@ -1,0 +1,688 @@
+// The four exercise editors, typed and clicked as a teacher would; the records they leave on disk.
+#include "AuthoringFixture.h"
+#include "DataControls.h"
+#include "EditorTexts.h"
+#include "Help.h"
+#include "Isbrt.h"
+#include "Meniut.h"
+#include "Nest.h"
+#include "Paprt.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+enum class Kind
+{
+    Theory,
+    Simple,
+    Movable,
+    Underline
+};
+
+// Opens the kind's editor on the Id; `action` runs once the editor is shown, and the editor is closed
+// after it (unless the action closed it).
+void runEditor(Kind kind, const QString &id, std::function<void(QDialog *)> action)
+{
+    TKlausDlg ask;
+    whenShown([action](QWidget *w) {
+        auto *editor = qobject_cast<QDialog *>(w);
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        action(editor);
+        if (editor->isVisible())
+            editor->close();
+    });
+    switch (kind) {
+    case Kind::Theory: {
+        TTeorijosTForm e(ask);
+        e.Execute(id);
+        break;
+    }
+    case Kind::Simple: {
+        TPaprTestKur e(ask);
+        e.Execute(id);
+        break;
+    }
+    case Kind::Movable: {
+        TTestoSuNesiojZodForma e(ask);
+        e.Execute(id);
+        break;
+    }
+    case Kind::Underline: {
+        TTestoSuIsbrZodzApras e(ask);
+        e.Execute(id);
+        break;
+    }
+    }
+}
+
+// The records of a store table file, every field by name (empty fields left out), in key order.
+QList<QVariantMap> records(StoreTable which)
+{
+    Table t(storeFileName(which));
+    loadStoreTable(t, which);
+    QList<QVariantMap> all;
+    for (size_t r = 0; r < t.allRecords().size(); ++r) {
+        QVariantMap m;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            if (const QVariant v = t.valueAt(r, f); v.isValid())
+                m.insert(t.definition().fields[f].name, v);
+        all << m;
+    }
+    return all;
+}
+
+template <typename T = QWidget> T *childOf(QDialog *editor, const char *name)
+{
+    T *found = editor->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+// Types a text key by key; letters beyond ASCII come as the text of a key event, as a keyboard layout gives.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80 && c != QLatin1Char('\n'))
+            QTest::keyClick(w, char(c.unicode()));
+        else if (c == QLatin1Char('\n'))
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Selects all of a one-line edit and types over it.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        typeText(edit, text);
+}
+
+void typeAtEnd(QPlainTextEdit *memo, const QString &text)
+{
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    typeText(memo, text);
+}
+
+void click(QDialog *editor, const char *name)
+{
+    QTest::mouseClick(childOf<QAbstractButton>(editor, name), Qt::LeftButton);
+}
+
+StoreTable mainTable(Kind kind)
+{
+    switch (kind) {
+    case Kind::Theory:
+        return StoreTable::Theory;
+    case Kind::Simple:
+        return StoreTable::SimpleWindows;
+    case Kind::Movable:
+        return StoreTable::Movable;
+    case Kind::Underline:
+        return StoreTable::Underline;
+    }
+    return StoreTable::Theory;
+}
+
+QList<double> column(const QList<QVariantMap> &rows, const char *field)
+{
+    QList<double> values;
+    for (const QVariantMap &r : rows)
+        values << r.value(QString::fromLatin1(field)).toDouble();
+    return values;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class EditorsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void closingUnchangedRewritesTheSameRecords_data();
+    void closingUnchangedRewritesTheSameRecords();
+    void missingIdCreatesItsOwnRecord_data();
+    void missingIdCreatesItsOwnRecord();
+    void theoryTextTypedReachesTheFile();
+    void simpleExerciseFieldsAndNewQuestion();
+    void answerNumbersContinueFromTheHighest();
+    void deletedQuestionTakesItsAnswers();
+    void respacing_data();
+    void respacing();
+    void movableEditorStoresTypeAndTexts();
+    void markKindMapping_data();
+    void markKindMapping();
+    void failedWriteKeepsTheEdits();
+    void closingWithoutSavingAfterAFailedWrite();
+    void badInputIsRefusedAtOnce_data();
+    void badInputIsRefusedAtOnce();
+    void markupNotesFollowTheTyping();
+    void undoAndRedoInTheControls();
+
+private:
+    void fillStore();
+};
+
+void EditorsTest::fillStore()
+{
+    saveStore(StoreTable::Theory, {{{"Id", 1}, {"Teorija", "Pirmas"}}, {{"Id", 3}, {"Teorija", "Trečias"}}});
+    saveStore(StoreTable::Underline, {{{"Id", 1},
+                                       {"Caption", "Testas"},
+                                       {"Antraste", "Pabrauk"},
+                                       {"Tekstas", "@Žodis ir kitas"},
+                                       {"PabrIsbr", "Pabraukiami"},
+                                       {"Lango ilgis", 500},
+                                       {"Lango aukstis", 400}}});
+    saveStore(StoreTable::Movable, {{{"Id", 1},
+                                     {"Uzduotis", "Sudėliok"},
+                                     {"Sakiniai", "Ant @stalo guli\r\nŠuo loja"},
+                                     {"Zodziai", "knyga\r\ngarsiai"},
+                                     {"Tipas", 1},
+                                     {"Ilgis", 600},
+                                     {"Aukstis", 400},
+                                     {"LangIlgis", 100}},
+                                    {{"Id", 2}, {"Uzduotis", "Kitas"}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangCaption", "Testas"}, {"LangIlg", 500}},
+                                          {{"TestoId", 2}, {"LangCaption", "Antras"}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}, {"X", 21}, {"Y", 21}},
+               {{"TestoID", 2}, {"KlausimoID", 1}, {"Klausimas", "Kitas?"}}});
+    saveStore(
+        StoreTable::SimpleAnswers,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Taip"}, {"Teisingas", true}},
+         {{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 2}, {"Atsakymas", "Ne"}, {"Teisingas", false}},
+         {{"TestoID", 2}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Kito"}}});
+}
+
+void EditorsTest::closingUnchangedRewritesTheSameRecords_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("helpTopic");
+    QTest::newRow("theory") << Kind::Theory << 9;
+    QTest::newRow("simple") << Kind::Simple << 11;
+    QTest::newRow("movable") << Kind::Movable << 12;
+    QTest::newRow("underline") << Kind::Underline << 14;
+}
+
+void EditorsTest::closingUnchangedRewritesTheSameRecords()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, helpTopic);
+    AuthoringInstallation install;
+    fillStore();
+    QList<StoreTable> tables = {mainTable(kind)};
+    if (kind == Kind::Simple)
+        tables << StoreTable::SimpleQuestions << StoreTable::SimpleAnswers;
+    QList<QByteArray> before;
+    for (StoreTable t : tables)
+        before << AuthoringInstallation::tableJson(t);
+    QList<int> topics;
+    setHelpRecorder([&](int topic) { topics << topic; });
+    runEditor(kind, QStringLiteral("00001"), [&](QDialog *editor) {
+        // The files are gone while the editor is open: closing must write them again.
+        for (StoreTable t : tables)
+            QVERIFY(QFile::remove(storeFilePath(t)));
+        QTest::keyClick(editor, Qt::Key_F1);
+    });
+    setHelpRecorder({});
+    QCOMPARE(topics, QList<int>{helpTopic});
+    for (int i = 0; i < tables.size(); ++i)
+        QCOMPARE(AuthoringInstallation::tableJson(tables[i]), before[i]);
+    QVERIFY(install.messages.isEmpty());
+}
+
+void EditorsTest::missingIdCreatesItsOwnRecord_data()
+{
+    closingUnchangedRewritesTheSameRecords_data();
+}
+
+void EditorsTest::missingIdCreatesItsOwnRecord()
+{
+    QFETCH(Kind, kind);
+    AuthoringInstallation install;
+    fillStore();
+    const QList<QVariantMap> before = records(mainTable(kind));
+    runEditor(kind, QStringLiteral("00007"), [](QDialog *) {});
+    QCOMPARE(install.messageTexts(), QStringList{EditorTexts::NotFound});
+    QCOMPARE(install.messages.first().title, EditorTexts::Message);
+    const QList<QVariantMap> after = records(mainTable(kind));
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.mid(0, before.size()), before); // no other exercise changed
+    const QString key = kind == Kind::Simple ? QStringLiteral("TestoId") : QStringLiteral("Id");
+    QCOMPARE(after.last().value(key).toInt(), 7);
+    if (kind == Kind::Underline)
+        QCOMPARE(after.last().value("PabrIsbr").toString(), EditorTexts::StoredUnderline);
+    if (kind == Kind::Simple) {
+        const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
+        QCOMPARE(questions.last(),
+                 (QVariantMap{{"TestoID", 7.0}, {"KlausimoID", 1.0}, {"X", 21.0}, {"Y", 21.0}}));
+        const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+        QCOMPARE(answers.last(), (QVariantMap{{"TestoID", 7.0},
+                                              {"KlausimoID", 1.0},
+                                              {"AtsakymoID", 1.0},
+                                              {"Atsakymas", QStringLiteral("Atsakymas")}}));
+    }
+}
+
+void EditorsTest::theoryTextTypedReachesTheFile()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Theory, QStringLiteral("003"), [](QDialog *editor) {
+        auto *memo = childOf<QPlainTextEdit>(editor, "DBMemo1");
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Trečias"));
+        QVERIFY(memo->lineWrapMode() == QPlainTextEdit::WidgetWidth);
+        QCOMPARE(childOf<QPlainTextEdit>(editor, "Memo1")->toPlainText(),
+                 EditorTexts::TheoryHelp.join(QLatin1Char('\n')));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Teorijos lango kūrimas"));
+        typeAtEnd(memo, QStringLiteral(" @žodis#"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        typeText(memo, QStringLiteral("Antra pastraipa"));
+    });
+    const QList<QVariantMap> rows = records(StoreTable::Theory);
+    QCOMPARE(rows[1].value("Teorija").toString(), QStringLiteral("Trečias @žodis#\r\nAntra pastraipa"));
+    QCOMPARE(rows[0].value("Teorija").toString(), QStringLiteral("Pirmas"));
+}
+
+void EditorsTest::simpleExerciseFieldsAndNewQuestion()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Simple, QStringLiteral("00001"), [](QDialog *editor) {
+        auto *e = static_cast<TPaprTestKur *>(editor);
+        QCOMPARE(e->EditKlausimas->text(), QStringLiteral("Kas?"));
+        QCOMPARE(e->DBGrid1->count(), 2);
+        QCOMPARE(e->DBGrid1->currentRow(), 0);
+        QVERIFY(!e->DBNavigator1->nextButton()->isEnabled());
+        typeOver(e->DBEdit3, QStringLiteral("Mano testas"));
+        typeOver(e->EditIlgis, QStringLiteral("300"));
+        e->DBListBox1->setCurrentRow(0);
+        // Second answer: click it in the list, mark it right.
+        const QRect row = e->DBGrid1->visualItemRect(e->DBGrid1->item(1));
+        QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(e->DBEdit6->text(), QStringLiteral("Ne"));
+        QTest::mouseClick(e->DBRadioGroup1->buttons()->button(0), Qt::LeftButton);
+        // A new question: number 2 at 15, 15 with its own answer.
+        click(editor, "SpeedButton1");
+        QCOMPARE(e->EditX->text(), QStringLiteral("15"));
+        QCOMPARE(e->EditY->text(), QStringLiteral("15"));
+        QCOMPARE(e->DBGrid1->count(), 1);
+        QCOMPARE(e->DBGrid1->item(0)->text(), QStringLiteral("Atsakymas"));
+        QVERIFY(e->EditIlgis->hasFocus());
+        typeText(e->EditIlgis, QStringLiteral("200"));
+        typeOver(e->EditKlausimas, QStringLiteral("Antras?"));
+        // Back to the first question through the navigator.
+        QTest::mouseClick(e->DBNavigator1->firstButton(), Qt::LeftButton);
+        QCOMPARE(e->EditKlausimas->text(), QStringLiteral("Kas?"));
+        QCOMPARE(e->DBGrid1->count(), 2);
+    });
+    QCOMPARE(records(StoreTable::SimpleWindows).first().value("LangCaption").toString(),
+             QStringLiteral("Mano testas"));
+    const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
+    QCOMPARE(questions.size(), 3);
+    QCOMPARE(questions[0].value("Ilgis").toInt(), 300);
+    QCOMPARE(questions[0].value("Tipas").toString(), EditorTexts::Radio);
+    QCOMPARE(questions[1], (QVariantMap{{"TestoID", 1.0},
+                                        {"KlausimoID", 2.0},
+                                        {"X", 15.0},
+                                        {"Y", 15.0},
+                                        {"Ilgis", 200.0},
+                                        {"Klausimas", QStringLiteral("Antras?")}}));
+    const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+    QCOMPARE(answers.size(), 4);
+    QCOMPARE(answers[1].value("Teisingas").toBool(), true);
+    QCOMPARE(answers[2], (QVariantMap{{"TestoID", 1.0},
+                                      {"KlausimoID", 2.0},
+                                      {"AtsakymoID", 1.0},
+                                      {"Atsakymas", QStringLiteral("Atsakymas")}}));
+    QCOMPARE(answers[3].value("Atsakymas").toString(), QStringLiteral("Kito")); // another exercise's answer
+}
+
+void EditorsTest::answerNumbersContinueFromTheHighest()
+{
+    AuthoringInstallation install;
+    fillStore();
+    QuestionAnswerer answerer({true});
+    runEditor(Kind::Simple, QStringLiteral("1"), [](QDialog *editor) {
+        auto *e = static_cast<TPaprTestKur *>(editor);
+        click(editor, "SpeedButton3"); // answer 3
+        QVERIFY(e->DBEdit5->hasFocus());
+        QCOMPARE(e->DBGrid1->count(), 3);
+        typeText(e->DBEdit5, QStringLiteral("7"));
+        typeOver(e->DBEdit6, QStringLiteral("Gal"));
+        QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {},
+                          e->DBGrid1->visualItemRect(e->DBGrid1->item(1)).center());
+        click(editor, "SpeedButton4"); // answer 2, confirmed
+        QCOMPARE(e->DBGrid1->count(), 2);
+        click(editor, "SpeedButton3"); // answer 4, not 3
+        typeOver(e->DBEdit6, QStringLiteral("Ketvirtas"));
+    });
+    QCOMPARE(answerer.asked, QStringList{EditorTexts::AskDeleteAnswer});
+    QCOMPARE(answerer.titles, QStringList{EditorTexts::Confirm});
+    const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+    QCOMPARE(column(answers.mid(0, 3), "AtsakymoID"), (QList<double>{1, 3, 4}));
+    QCOMPARE(answers[1].value("Atsakymas").toString(), QStringLiteral("Gal"));
+    QCOMPARE(answers[1].value("X").toInt(), 7);
+    QCOMPARE(answers[2].value("Atsakymas").toString(), QStringLiteral("Ketvirtas"));
+}
+
+void EditorsTest::deletedQuestionTakesItsAnswers()
+{
+    AuthoringInstallation install;
+    fillStore();
+    QuestionAnswerer answerer({false, true});
+    runEditor(Kind::Simple, QStringLiteral("1"), [](QDialog *editor) {
+        auto *e = static_cast<TPaprTestKur *>(editor);
+        click(editor, "SpeedButton2"); // "Ne": nothing happens
+        QCOMPARE(e->EditKlausimas->text(), QStringLiteral("Kas?"));
+        click(editor, "SpeedButton2"); // "Taip"
+        QCOMPARE(e->DBGrid1->count(), 0);
+        QVERIFY(e->EditKlausimas->isReadOnly()); // no question: no input
+        QVERIFY(e->DBEdit6->isReadOnly());
+        click(editor, "SpeedButton1"); // question 1 again, with a fresh answer 1
+        QCOMPARE(e->DBGrid1->count(), 1);
+        QVERIFY(!e->EditKlausimas->isReadOnly());
+        typeOver(e->EditKlausimas, QStringLiteral("Naujas?"));
+    });
+    QCOMPARE(answerer.asked, (QStringList{EditorTexts::AskDeleteQuestion, EditorTexts::AskDeleteQuestion}));
+    QVERIFY(install.messages.isEmpty());
+    const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
+    QCOMPARE(questions[0], (QVariantMap{{"TestoID", 1.0},
+                                        {"KlausimoID", 1.0},
+                                        {"X", 15.0},
+                                        {"Y", 15.0},
+                                        {"Klausimas", QStringLiteral("Naujas?")}}));
+    const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers[0].value("Atsakymas").toString(), QStringLiteral("Atsakymas"));
+    QCOMPARE(answers[1].value("TestoID").toInt(), 2);
+}
+
+void EditorsTest::respacing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<double>>("ys");
+    QTest::newRow("initial texts") << "30"
+                                   << "20" << QList<double>{30, 50, 70};
+    QTest::newRow("start 10 step 0") << "10"
+                                     << "0" << QList<double>{10, 10, 10};
+    QTest::newRow("empty start") << ""
+                                 << "20" << QList<double>{0, 20, 40};
+    QTest::newRow("leading digits") << "12px"
+                                    << "5 taškai" << QList<double>{12, 17, 22};
+    QTest::newRow("no digits") << "y"
+                               << "x" << QList<double>{0, 0, 0};
+}
+
+void EditorsTest::respacing()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QList<double>, ys);
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Simple, QStringLiteral("1"), [&](QDialog *editor) {
+        auto *e = static_cast<TPaprTestKur *>(editor);
+        QCOMPARE(e->PrY->text(), QStringLiteral("30"));
+        QCOMPARE(e->Zingsn->text(), QStringLiteral("20"));
+        click(editor, "SpeedButton3");
+        typeOver(e->PrY, start);
+        typeOver(e->Zingsn, step);
+        click(editor, "Keisti");
+        // The answer that was being edited stays the current one.
+        QCOMPARE(e->DBGrid1->currentRow(), 2);
+        QCOMPARE(e->DBEdit4->text(), QString::number(ys.last()));
+    });
+    const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+    QCOMPARE(column(answers.mid(0, 3), "Y"), ys);
+    QVERIFY(!answers[3].contains("Y")); // another exercise untouched
+}
+
+void EditorsTest::movableEditorStoresTypeAndTexts()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Movable, QStringLiteral("2"), [](QDialog *editor) {
+        auto *e = static_cast<TTestoSuNesiojZodForma *>(editor);
+        QCOMPARE(e->DBRadioGroup1->checkedIndex(), -1); // no type yet
+        QVERIFY(e->EditUzduotis->hasFocus());
+        QVERIFY(e->MemoSakiniai->lineWrapMode() == QPlainTextEdit::NoWrap);
+        QTest::mouseClick(e->DBRadioGroup1->buttons()->button(1), Qt::LeftButton);
+        typeOver(e->DBEdit1, QStringLiteral("640"));
+        typeOver(e->DBEdit3, QStringLiteral("120"));
+        typeAtEnd(e->MemoSakiniai, QStringLiteral("Katė miega"));
+        QTest::keyClick(e->MemoSakiniai, Qt::Key_Return);
+        typeText(e->MemoSakiniai, QStringLiteral("Šuo miega"));
+        typeAtEnd(e->MemoZodziai, QStringLiteral("garsiai"));
+        QTest::keyClick(e->MemoZodziai, Qt::Key_Return);
+        typeText(e->MemoZodziai, QStringLiteral("@garsiai"));
+    });
+    const QList<QVariantMap> rows = records(StoreTable::Movable);
+    QCOMPARE(rows[1], (QVariantMap{{"Id", 2.0},
+                                   {"Uzduotis", QStringLiteral("Kitas")},
+                                   {"Tipas", 2.0},
+                                   {"Ilgis", 640.0},
+                                   {"LangIlgis", 120.0},
+                                   {"Sakiniai", QStringLiteral("Katė miega\r\nŠuo miega")},
+                                   {"Zodziai", QStringLiteral("garsiai\r\n@garsiai")}}));
+    QCOMPARE(rows[0].value("Tipas").toInt(), 1);
+}
+
+void EditorsTest::markKindMapping_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("strikeChecked");
+    QTest::addColumn<bool>("clickOther");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("strike out") << "Išbraukiami" << true << false << "Išbraukiami";
+    QTest::newRow("underline") << "Pabraukiami" << false << false << "Pabraukiami";
+    QTest::newRow("another text") << "Kita" << false << false << "Pabraukiami";
+    QTest::newRow("empty") << "" << false << false << "Pabraukiami";
+    QTest::newRow("switched to strike out") << "Pabraukiami" << false << true << "Išbraukiami";
+    QTest::newRow("switched to underline") << "Išbraukiami" << true << true << "Pabraukiami";
+}
+
+void EditorsTest::markKindMapping()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, strikeChecked);
+    QFETCH(bool, clickOther);
+    QFETCH(QString, written);
+    AuthoringInstallation install;
+    QVariantMap record{{"Id", 4}, {"Tekstas", "@Namas"}};
+    if (!stored.isEmpty())
+        record.insert("PabrIsbr", stored);
+    saveStore(StoreTable::Underline, {record});
+    runEditor(Kind::Underline, QStringLiteral("00004"), [&](QDialog *editor) {
+        auto *e = static_cast<TTestoSuIsbrZodzApras *>(editor);
+        QCOMPARE(e->RBisbr->isChecked(), strikeChecked);
+        QCOMPARE(e->RBpabr->isChecked(), !strikeChecked);
+        QVERIFY(e->RBpabr->font().underline());
+        QVERIFY(e->RBisbr->font().strikeOut());
+        QVERIFY(e->EditCaption->hasFocus());
+        if (clickOther)
+            QTest::mouseClick(strikeChecked ? e->RBpabr : e->RBisbr, Qt::LeftButton, {}, QPoint(6, 8));
+        typeText(e->EditCaption, QStringLiteral("Pratimas"));
+    });
+    const QVariantMap after = records(StoreTable::Underline).first();
+    QCOMPARE(after.value("PabrIsbr").toString(), written);
+    QCOMPARE(after.value("Caption").toString(), QStringLiteral("Pratimas"));
+    QCOMPARE(after.value("Tekstas").toString(), QStringLiteral("@Namas"));
+}
+
+void EditorsTest::failedWriteKeepsTheEdits()
+{
+    AuthoringInstallation install;
+    fillStore();
+    QuestionAnswerer answerer; // "Ne": keep the editor open
+    bool stayedOpen = false;
+    runEditor(Kind::Theory, QStringLiteral("1"), [&](QDialog *editor) {
+        auto *memo = childOf<QPlainTextEdit>(editor, "DBMemo1");
+        typeAtEnd(memo, QStringLiteral(" tekstas"));
+        // The table file cannot be written: a folder stands in its place.
+        const QString file = storeFilePath(StoreTable::Theory);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        editor->close();
+        stayedOpen = editor->isVisible();
+        QVERIFY(stayedOpen);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Pirmas tekstas"));
+        QCOMPARE(install.messages.size(), 1);
+        QCOMPARE(install.messages.first().icon, MessageIcon::Error);
+        QVERIFY(install.messages.first().text.contains(QStringLiteral("Teorija.cds")));
+        typeText(memo, QStringLiteral("!"));
+        QVERIFY(QDir().rmdir(file));
+        editor->close(); // tries again
+        QVERIFY(!editor->isVisible());
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(answerer.asked, QStringList{EditorTexts::CloseWithoutSaving});
+    QCOMPARE(records(StoreTable::Theory).first().value("Teorija").toString(),
+             QStringLiteral("Pirmas tekstas!"));
+}
+
+void EditorsTest::closingWithoutSavingAfterAFailedWrite()
+{
+    AuthoringInstallation install;
+    fillStore();
+    QuestionAnswerer answerer({true}); // "Taip": close, losing the changes
+    const QString file = storeFilePath(StoreTable::Underline);
+    runEditor(Kind::Underline, QStringLiteral("1"), [&](QDialog *editor) {
+        typeText(childOf<QLineEdit>(editor, "EditCaption"), QStringLiteral("x"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        editor->close();
+        QVERIFY(!editor->isVisible());
+    });
+    QCOMPARE(answerer.asked, QStringList{EditorTexts::CloseWithoutSaving});
+    QVERIFY(QFileInfo(file).isDir()); // nothing was written in its place
+}
+
+void EditorsTest::badInputIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("named"); // what the message must name
+    QTest::addColumn<QString>("stored");    // the field's value after closing
+    QTest::newRow("letter in a number") << "DBEdit1"
+                                        << "5x0" << QStringList{"Ilgis", "„5x0“", "„x“"} << "500";
+    QTest::newRow("fraction in a number") << "DBEdit2"
+                                          << "4.5" << QStringList{"Aukštis", "„.“"} << "400";
+    QTest::newRow("character outside the code page")
+        << "EditCaption"
+        << "Testas Ω" << QStringList{"Lango antraštė", "„Ω“", "U+03A9"} << "Testas";
+    QTest::newRow("text longer than its field") << "EditAntraste" << QString(256, QLatin1Char('a'))
+                                                << QStringList{"Užduotis", "255", "256"} << "Pabrauk";
+    QTest::newRow("pasted into the text")
+        << "MemoTekstas"
+        << "@Žodis ir ☺" << QStringList{"Sakiniai", "„☺“"} << "@Žodis ir kitas";
+}
+
+void EditorsTest::badInputIsRefusedAtOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, named);
+    QFETCH(QString, stored);
+    AuthoringInstallation install;
+    fillStore();
+    QuestionAnswerer answerer({true}); // close all the same, without the refused value
+    runEditor(Kind::Underline, QStringLiteral("1"), [&](QDialog *editor) {
+        QWidget *w = editor->findChild<QWidget *>(control);
+        QVERIFY(w);
+        w->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            edit->selectAll();
+            edit->insert(typed); // as typed or pasted
+            QCOMPARE(edit->text(), typed);
+        } else {
+            auto *memo = qobject_cast<QPlainTextEdit *>(w);
+            memo->selectAll();
+            memo->insertPlainText(typed);
+            QCOMPARE(memo->toPlainText(), typed);
+        }
+        QCOMPARE(install.messages.size(), 1);
+        QCOMPARE(install.messages.first().title, QStringLiteral("Netinkama reikšmė"));
+        for (const QString &n : named)
+            QVERIFY2(install.messages.first().text.contains(n), qPrintable(install.messages.first().text));
+        QVERIFY(w->hasFocus());
+        QVERIFY(!findRefusedInput(editor)->objectName().isEmpty());
+        // Another field typed meanwhile is kept.
+        typeText(childOf<QLineEdit>(editor, control == "EditCaption" ? "EditAntraste" : "EditCaption"),
+                 QStringLiteral("2"));
+    });
+    QCOMPARE(answerer.asked.size(), 1);
+    QVERIFY(answerer.asked.first().startsWith(install.messages.first().text));
+    const QVariantMap row = records(StoreTable::Underline).first();
+    const QMap<QString, QString> fields = {{"DBEdit1", "Lango ilgis"},
+                                           {"DBEdit2", "Lango aukstis"},
+                                           {"EditCaption", "Caption"},
+                                           {"EditAntraste", "Antraste"},
+                                           {"MemoTekstas", "Tekstas"}};
+    QCOMPARE(row.value(fields[control]).toString(), stored);
+    const QString other = control == "EditCaption" ? "Antraste" : "Caption";
+    QCOMPARE(row.value(other).toString().remove(QLatin1Char('2')),
+             other == "Caption" ? QStringLiteral("Testas") : QStringLiteral("Pabrauk"));
+    QVERIFY(row.value(other).toString().contains(QLatin1Char('2')));
+}
+
+void EditorsTest::markupNotesFollowTheTyping()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Underline, QStringLiteral("1"), [](QDialog *editor) {
+        auto *note = childOf<QLabel>(editor, "MarkupNote");
+        QCOMPARE(note->text(), QStringLiteral("Pažymėtų žodžių: 1."));
+        typeAtEnd(childOf<QPlainTextEdit>(editor, "MemoTekstas"), QStringLiteral(" @namas @"));
+        QCOMPARE(note->text(),
+                 QStringLiteral("Pažymėtų žodžių: 2. 1 eilutėje „@“ nieko nežymi: po jo turi iškart "
+                                "eiti žodis."));
+    });
+    runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
+        auto *note = childOf<QLabel>(editor, "MarkupNote");
+        QCOMPARE(note->text(), QStringLiteral("Sakinių eilučių: 2, žodžių eilučių: 2."));
+        auto *sentences = childOf<QPlainTextEdit>(editor, "MemoSakiniai");
+        typeAtEnd(sentences, QStringLiteral("\nTrečias"));
+        QVERIFY(note->text().startsWith(QStringLiteral("Sakinių eilučių: 3, žodžių eilučių: 2. Kiekvienam")));
+    });
+}
+
+void EditorsTest::undoAndRedoInTheControls()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
+        auto *task = childOf<QLineEdit>(editor, "EditUzduotis");
+        task->setFocus();
+        task->end(false);
+        typeText(task, QStringLiteral(" žodžius"));
+        QTest::keyClick(task, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(task->text(), QStringLiteral("Sudėliok"));
+        QTest::keyClick(task, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(task->text(), QStringLiteral("Sudėliok žodžius"));
+        auto *words = childOf<QPlainTextEdit>(editor, "MemoZodziai");
+        typeAtEnd(words, QStringLiteral("x"));
+        QTest::keyClick(words, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(words->toPlainText(), QStringLiteral("knyga\ngarsiai"));
+    });
+    const QVariantMap row = records(StoreTable::Movable).first();
+    QCOMPARE(row.value("Uzduotis").toString(), QStringLiteral("Sudėliok žodžius"));
+    QCOMPARE(row.value("Zodziai").toString(), QStringLiteral("knyga\r\ngarsiai"));
+}
+
+QTEST_MAIN(EditorsTest)
+#include "EditorsTest.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the data-aware controls, gathered in one place.
+namespace ControlTexts {
+
+inline const QString RefusedTitle = QStringLiteral("Netinkama reikšmė");
+
+inline QString notWholeNumber(const QString &field, const QString &text, QChar bad)
+{
+    if (bad.isNull())
+        return QStringLiteral("Lauke „%1“ turi būti sveikasis skaičius, o „%2“ juo nėra.").arg(field, text);
+    return QStringLiteral("Lauke „%1“ turi būti sveikasis skaičius, o „%2“ juo nėra: netinka ženklas „%3“.")
+        .arg(field, text, QString(bad));
+}
+inline QString numberTooLarge(const QString &field, const QString &text)
+{
+    return QStringLiteral("Lauke „%1“ skaičius „%2“ per didelis.").arg(field, text);
+}
+inline QString badCharacter(const QString &field, QChar c)
+{
+    return QStringLiteral("Lauke „%1“ negalima rašyti ženklo „%2“ (U+%3): jo nėra Windows-1257 koduotėje. "
+                          "Ištrinkite jį arba pakeiskite kitu.")
+        .arg(field, QString(c))
+        .arg(QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper());
+}
+inline QString tooLong(const QString &field, int length, int size)
+{
+    return QStringLiteral("Lauke „%1“ telpa ne daugiau kaip %2 ženklų, o įvesta %3. Sutrumpinkite tekstą.")
+        .arg(field)
+        .arg(size)
+        .arg(length);
+}
+
+// Navigator buttons without hints of their own.
+inline const QString First = QStringLiteral("Pirmas įrašas");
+inline const QString Prior = QStringLiteral("Ankstesnis įrašas");
+inline const QString Next = QStringLiteral("Kitas įrašas");
+inline const QString Last = QStringLiteral("Paskutinis įrašas");
+
+} // namespace ControlTexts

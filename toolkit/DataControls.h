@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+
+class QButtonGroup;
+class QToolButton;
+#include "Table.h"
+
+// Data-aware controls: each is bound to one field of a Table and follows the table's signals. It shows
+// the field of the current record; a change by the user puts the table into its edit state and sets the
+// field at once, so the table, not the control, holds the value, and moving to another record or writing
+// the table commits it. The controls know nothing of what the table means.
+//
+// Input the field cannot hold (a non-number in a number field, a character outside Windows-1257, a text
+// longer than its field) is refused at once: a message names the field and what is wrong, the control
+// keeps what was typed and the focus, the field keeps its last good value, and inputProblem() tells the
+// window until the input is corrected.
+
+// The message for a text typed into a field, or an empty text when the field takes it.
+QString fieldInputProblem(const Table &table, int field, const QString &caption, const QString &text);
+
+// What every bound control shares: the table, the field, the caption used in messages, and whether the
+// window currently allows input through it.
+class FieldBinding
+{
+public:
+    FieldBinding(Table &table, const QString &fieldName, const QString &caption);
+    virtual ~FieldBinding() = default;
+
+    Table &table() const { return *m_table; }
+    int fieldIndex() const { return m_field; }
+    const QString &caption() const { return m_caption; }
+    // The window may forbid input (for instance while a detail table has no record for its master).
+    void setInputAllowed(bool allowed);
+    bool inputAllowed() const { return m_allowed; }
+    // True when the user may change the value now.
+    bool canEdit() const;
+    // The message of the refused input the control still holds, or empty.
+    const QString &inputProblem() const { return m_problem; }
+    void discardRefused() { m_problem.clear(); }
+    // Shows the table's value again (called on the table's signals).
+    virtual void refresh() = 0;
+
+protected:
+    // Writes a value the user gave; refused input is reported and kept. Returns true when stored.
+    bool storeUserText(QWidget *control, const QString &text);
+
+    QPointer<Table> m_table;
+    int m_field = -1;
+    QString m_caption;
+    QString m_problem;
+    bool m_allowed = true;
+    bool m_refreshing = false; // the control is being set from the table
+    bool m_storing = false;    // the table is being set from the control
+};
+
+// Finds the first bound control under a window that holds refused input; nullptr when none does.
+QWidget *findRefusedInput(QWidget *window, QString *problem = nullptr);
+
+// One-line edit.
+class DbEdit : public QLineEdit, public FieldBinding
+{
+    Q_OBJECT
+public:
+    DbEdit(Table &table, const QString &fieldName, const QString &caption, QWidget *parent = nullptr);
+
+    void refresh() override;
+};
+
+// Multi-line edit; stored lines are separated by CR LF. With word wrap, long lines wrap on screen only.
+class DbMemo : public QPlainTextEdit, public FieldBinding
+{
+    Q_OBJECT
+public:
+    DbMemo(Table &table, const QString &fieldName, const QString &caption, bool wordWrap,
+           QWidget *parent = nullptr);
+    // The text as stored (CR LF line ends) and as shown (LF).
+    static QString storedText(const QString &shown);
+    static QString shownText(const QString &stored);
+
+    void refresh() override;
+};
+
+// Radio buttons in a group frame; item i stores values[i]. A value that is none of them checks nothing.
+class DbRadioGroup : public QGroupBox, public FieldBinding
+{
+    Q_OBJECT
+public:
+    DbRadioGroup(Table &table, const QString &fieldName, const QString &caption, const QStringList &items,
+                 const QStringList &values, int columns = 1, QWidget *parent = nullptr);
+    int checkedIndex() const;
+    QButtonGroup *buttons() const { return m_buttons; }
+
+    void refresh() override;
+
+private:
+    QStringList m_values;
+    QButtonGroup *m_buttons;
+};
+
+// A list of fixed texts; the selected text is the field's value. Another value selects nothing.
+class DbListBox : public QListWidget, public FieldBinding
+{
+    Q_OBJECT
+public:
+    DbListBox(Table &table, const QString &fieldName, const QString &caption, const QStringList &items,
+              QWidget *parent = nullptr);
+
+    void refresh() override;
+};
+
+// First / previous / next / last over the records a table shows.
+class DbNavigator : public QWidget
+{
+    Q_OBJECT
+public:
+    // hints: four texts, for first, previous, next and last.
+    DbNavigator(Table &table, const QStringList &hints, QWidget *parent = nullptr);
+    QToolButton *firstButton() const { return m_buttons[0]; }
+    QToolButton *priorButton() const { return m_buttons[1]; }
+    QToolButton *nextButton() const { return m_buttons[2]; }
+    QToolButton *lastButton() const { return m_buttons[3]; }
+
+private:
+    void refresh();
+    QPointer<Table> m_table;
+    QToolButton *m_buttons[4];
+};
+
+// One column of the records a table shows, one row per record, the current record's whole row selected
+// (also while the list has no focus). Choosing a row moves the table there.
+class DbGrid : public QListWidget, public FieldBinding
+{
+    Q_OBJECT
+public:
+    DbGrid(Table &table, const QString &fieldName, const QString &caption, QWidget *parent = nullptr);
+
+    void refresh() override;
+};
