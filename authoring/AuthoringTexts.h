@@ -60,7 +60,6 @@ inline QString tryResult(const QString &percent)
 {
     return QStringLiteral("Jūs teisingai atsakėte ") + percent + QStringLiteral("% testo");
 }
-inline const QString EditorMissing = QStringLiteral("Šio pratimo redaktorius dar nesukurtas.");
 inline const QString NoElementForExercise =
     QStringLiteral("Pratimas kuriamas pasirinktam meniu elementui, bet jo įrašo meniu lentelėje nėra. "
                    "Pasirinkite meniu elementą medyje ir bandykite dar kartą.");
