@@ -1,5 +1,6 @@
 // The four exercise editors, typed and clicked as a teacher would; the records they leave on disk.
 #include "AuthoringFixture.h"
+#include "EditorTyping.h"
 #include "DataControls.h"
 #include "EditorTexts.h"
 #include "Help.h"
@@ -83,37 +84,6 @@ template <typename T = QWidget> T *childOf(QDialog *editor, const char *name)
     if (!found)
         qFatal("no child %s", name);
     return found;
-}
-
-// Types a text key by key; letters beyond ASCII come as the text of a key event, as a keyboard layout gives.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80 && c != QLatin1Char('\n'))
-            QTest::keyClick(w, char(c.unicode()));
-        else if (c == QLatin1Char('\n'))
-            QTest::keyClick(w, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Selects all of a one-line edit and types over it.
-void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        typeText(edit, text);
-}
-
-void typeAtEnd(QPlainTextEdit *memo, const QString &text)
-{
-    memo->setFocus();
-    memo->moveCursor(QTextCursor::End);
-    typeText(memo, text);
 }
 
 void click(QDialog *editor, const char *name)

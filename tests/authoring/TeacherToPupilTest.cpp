@@ -4,67 +4,65 @@
 // Rimvela's and Tilvora's main windows both live in a unit called Main; each is included by its folder.
 #include "../../authoring/Main.h"
 #include "../../player/Main.h"
+#include "DataControls.h"
+#include "EditorTyping.h"
 #include "ExerciseListFixture.h"
+#include "Isbrt.h"
 #include "Ivert.h"
 #include "JetButton.h"
+#include "Meniut.h"
 #include "MovableForm.h"
+#include "Nest.h"
 #include "Pabrform.h"
 #include "PaprTest.h"
+#include "Paprt.h"
 #include "Teorform.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
-// What the teacher writes in each editor, done here to the table files as the editor does when it closes.
-// The first movable-words exercise is of type 1, the second of type 2.
-void fillExercise(ExerciseKind kind, const QString &idText, int &movableCount)
+// What the teacher types in each editor, then closes it (which writes the table files). The first
+// movable-words exercise is of type 1, the second of type 2. Other windows are left alone.
+void fillEditor(QWidget *w, int &movableCount)
 {
-    const int id = idText.toInt();
-    switch (kind) {
-    case ExerciseKind::Theory:
-        editRecord(StoreTable::Theory, {id},
-                   {{"Teorija", "Linksniai\r\nDaiktavardis turi septynis linksnius."}});
-        break;
-    case ExerciseKind::Simple:
-        editRecord(StoreTable::SimpleWindows, {id},
-                   {{"LangIlg", 600}, {"LangAukst", 400}, {"LangCaption", "Klausimai"}});
-        editRecord(
-            StoreTable::SimpleQuestions, {id, 1},
-            {{"Ilgis", 250}, {"Aukstis", 120}, {"Klausimas", "Kas?"}, {"Tipas", "Pasirenkamasis mygtukas"}});
-        editRecord(StoreTable::SimpleAnswers, {id, 1, 1},
-                   {{"Atsakymas", "Vardininkas"}, {"Teisingas", true}, {"X", 10}, {"Y", 35}});
-        break;
-    case ExerciseKind::Movable:
-        if (++movableCount == 1)
-            editRecord(StoreTable::Movable, {id},
-                       {{"Uzduotis", "Vienas vienam"},
-                        {"Sakiniai", "pirmas\r\nantras\r\n"},
-                        {"Zodziai", "a\r\nb\r\n"},
-                        {"Ilgis", 600},
-                        {"Aukstis", 300},
-                        {"LangIlgis", 80},
-                        {"Tipas", 1}});
-        else
-            editRecord(StoreTable::Movable, {id},
-                       {{"Uzduotis", "Vienas keletui"},
-                        {"Sakiniai", "x1\r\nx2\r\n"},
-                        {"Zodziai", "x\r\n@x\r\n"},
-                        {"Ilgis", 600},
-                        {"Aukstis", 300},
-                        {"LangIlgis", 80},
-                        {"Tipas", 2}});
-        break;
-    case ExerciseKind::Underline:
-        editRecord(StoreTable::Underline, {id},
-                   {{"Caption", "Testas"},
-                    {"Antraste", "Pabraukite daiktavardžius"},
-                    {"Tekstas", "@a b @c"},
-                    {"PabrIsbr", "Pabraukiami"},
-                    {"Lango ilgis", 500},
-                    {"Lango aukstis", 300}});
-        break;
+    if (auto *e = qobject_cast<TTeorijosTForm *>(w)) {
+        typeAtEnd(e->DBMemo1, "Linksniai\nDaiktavardis turi septynis linksnius.");
+    } else if (auto *e = qobject_cast<TPaprTestKur *>(w)) {
+        typeOver(e->DBEdit1, "600");
+        typeOver(e->DBEdit2, "400");
+        typeOver(e->DBEdit3, "Klausimai");
+        typeOver(e->EditIlgis, "250");
+        typeOver(e->EditAukstis, "120");
+        typeOver(e->EditKlausimas, "Kas?");
+        e->DBListBox1->setCurrentRow(0); // "Pasirenkamasis mygtukas"
+        typeOver(e->DBEdit6, "Vardininkas");
+        typeOver(e->DBEdit5, "10");
+        typeOver(e->DBEdit4, "35");
+        QTest::mouseClick(e->DBRadioGroup1->buttons()->button(0), Qt::LeftButton); // "Teisingas"
+    } else if (auto *e = qobject_cast<TTestoSuNesiojZodForma *>(w)) {
+        const bool first = ++movableCount == 1;
+        QTest::mouseClick(e->DBRadioGroup1->buttons()->button(first ? 0 : 1), Qt::LeftButton);
+        typeOver(e->DBEdit1, "600");
+        typeOver(e->DBEdit2, "300");
+        typeOver(e->DBEdit3, "80");
+        typeOver(e->EditUzduotis, first ? "Vienas vienam" : "Vienas keletui");
+        typeAtEnd(e->MemoSakiniai, first ? "pirmas\nantras" : "x1\nx2");
+        typeAtEnd(e->MemoZodziai, first ? "a\nb" : "x\n@x");
+    } else if (auto *e = qobject_cast<TTestoSuIsbrZodzApras *>(w)) {
+        QTest::mouseClick(e->RBpabr, Qt::LeftButton);
+        typeOver(e->DBEdit1, "500");
+        typeOver(e->DBEdit2, "300");
+        typeOver(e->EditCaption, "Testas");
+        typeOver(e->EditAntraste, "Pabraukite daiktavardžius");
+        typeAtEnd(e->MemoTekstas, "@a b @c");
+    } else {
+        return;
     }
+    w->close();
 }
 
 void dragTo(QWidget *area, QPoint from, QPoint to)
@@ -132,14 +130,15 @@ void TeacherToPupilTest::exercisesMadeInRimvelaArePlayedToAGrade()
                                "Pratimas su pabraukiamais/išbraukiamais žodžiais"};
     {
         // The teacher: a new catalog with its first element, a new element after it, and under that element
-        // one exercise of each kind, each filled in its editor; then the menu written.
+        // one exercise of each kind, each typed into its editor; then the menu written.
         TMainForm w;
         letIn(w);
-        EditorDouble *editors = useEditorDouble(w);
-        int movableCount = 0;
-        editors->fill = [&](ExerciseKind kind, const QString &idText) {
-            fillExercise(kind, idText, movableCount);
-        };
+        int movableCount = 0, editorsShown = 0;
+        ModalDriver teacher([&](QWidget *shown) {
+            if (qobject_cast<ExerciseEditor *>(shown))
+                ++editorsShown;
+            fillEditor(shown, movableCount);
+        });
         child<QLineEdit>(w, "Edit1")->setText("Žodžių pratimai");
         click(w, "NaujasKatalogasBtn");
         clickItem(w, "<Meniu elementas>[00004]");
@@ -153,7 +152,7 @@ void TeacherToPupilTest::exercisesMadeInRimvelaArePlayedToAGrade()
                  (QStringList{"00002|Teorijos langas", "00002|Paprastas pratimas",
                               "00002|Kilnojamų žodžių pratimas", "00003|Kilnojamų žodžių pratimas",
                               "00002|Pratimas su pabraukiamais/išbraukiamais žodžiais", "|"}));
-        QCOMPARE(editors->opened.size(), 5);
+        QCOMPARE(editorsShown, 5);
         QuestionAnswerer answers({true});
         click(w, "SpeedButton2");
         QCOMPARE(answers.asked, QStringList{"Ar jūs tikrai norite įrašyti meniu į diską ?"});
