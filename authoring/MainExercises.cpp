@@ -6,12 +6,9 @@
 #include "AuthoringTexts.h"
 #include "DataMessages.h"
 #include "ExerciseList.h"
+#include "ExerciseRunner.h"
 #include "Messages.h"
-#include "MovableForm.h"
-#include "Pabrform.h"
-#include "PaprTest.h"
 #include "SafeWrite.h"
-#include "Teorform.h"
 #include "Ttipas.h"
 
 #include <QFile>
@@ -382,36 +379,7 @@ void TMainForm::TestuotiBtnClick()
         return;
     // Every Id the list can hold (1 to 99999) runs as written.
     const bool ran = runReported(this, [&] {
-        switch (*kind) {
-        case ExerciseKind::Theory: {
-            TTeorijosForma window(this);
-            window.Execute(id);
-            break;
-        }
-        case ExerciseKind::Simple: {
-            TPaprTestForma window(this);
-            window.RunExercise(id, right, total);
-            break;
-        }
-        case ExerciseKind::Movable: {
-            if (!MainNesiojTable.isOpen() || !MainNesiojTable.findKey({id}))
-                return;
-            const int type = MainNesiojTable.asInteger(QStringLiteral("Tipas"));
-            if (type == 1) {
-                TNesiotiForm window(this);
-                window.RunExercise(id, right, total);
-            } else if (type == 2) {
-                TNesMazForm window(this);
-                window.RunExercise(id, right, total);
-            }
-            break;
-        }
-        case ExerciseKind::Underline: {
-            TTestoSuIsbrPabrZodziaisForma window(this);
-            window.Execute(id, right, total);
-            break;
-        }
-        }
+        runExerciseWindow(*kind, id, MainNesiojTable, this, right, total);
     });
     if (!ran || total == 0)
         return;

@@ -3,6 +3,7 @@
 #include "Apiedlg.h"
 #include "AppError.h"
 #include "DataMessages.h"
+#include "ExerciseRunner.h"
 #include "FontChooser.h"
 #include "Grading.h"
 #include "Help.h"
@@ -10,15 +11,11 @@
 #include "Konstant.h"
 #include "MenuFile.h"
 #include "Messages.h"
-#include "MovableForm.h"
-#include "Pabrform.h"
-#include "PaprTest.h"
 #include "Picture.h"
 #include "PlayerTexts.h"
 #include "Prognust.h"
 #include "Settings.h"
 #include "Store.h"
-#include "Teorform.h"
 #include "WindowFrame.h"
 
 #include <QAction>
@@ -363,41 +360,9 @@ int TPagrindineForma::RunMenuCommand(quint16 commandId)
 
 void TPagrindineForma::runListLine(const ListLine &line, int &right, int &total)
 {
-    // Exercise Ids are served as written (1 to 99999), never reduced to 16 bits.
-    const int id = line.id;
     const auto kind = kindFromName(line.kindName);
-    if (!kind)
-        return; // any other text runs nothing
-    switch (*kind) {
-    case ExerciseKind::Theory: {
-        TTeorijosForma window(this);
-        window.Execute(id);
-        break;
-    }
-    case ExerciseKind::Simple: {
-        TPaprTestForma window(this);
-        window.RunExercise(id, right, total);
-        break;
-    }
-    case ExerciseKind::Movable: {
-        if (!NesTable.findKey({id}))
-            return;
-        const int type = NesTable.asInteger(QStringLiteral("Tipas"));
-        if (type == 1) {
-            TNesiotiForm window(this);
-            window.RunExercise(id, right, total);
-        } else if (type == 2) {
-            TNesMazForm window(this);
-            window.RunExercise(id, right, total);
-        }
-        break;
-    }
-    case ExerciseKind::Underline: {
-        TTestoSuIsbrPabrZodziaisForma window(this);
-        window.Execute(id, right, total);
-        break;
-    }
-    }
+    if (kind) // any other text runs nothing
+        runExerciseWindow(*kind, line.id, NesTable, this, right, total);
 }
 
 void TPagrindineForma::Turinys1Click()
