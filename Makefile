@@ -16,10 +16,10 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run-player.sh $(BUILD)
+	@bash scripts/run-demo.sh $(BUILD) Tilvora
 
 run-rimvela: build
-	@bash scripts/run-authoring.sh $(BUILD)
+	@bash scripts/run-demo.sh $(BUILD) Rimvela
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -25,6 +25,26 @@ ExerciseEditor::ExerciseEditor(TKlausDlg &ask, int helpTopic, QWidget *parent) :
     addHelpEntry(this, helpTopic);
 }
 
+QLabel *placeLabel(const QString &text, QWidget *parent, QPoint at, bool bold)
+{
+    auto *l = new QLabel(text, parent);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+void greyBackground(QWidget *edit)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, QColor(0xc8, 0xc8, 0xc8));
+    edit->setPalette(p);
+}
+
 void ExerciseEditor::done(int result)
 {
     if (!m_closed) {

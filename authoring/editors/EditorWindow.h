@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QStringList>
 
 class QFrame;
@@ -16,6 +17,11 @@ class TKlausDlg;
 // Every close writes the editor's tables (FormClose). When that fails, the error is shown and the editor
 // stays open with everything typed, unless the teacher, asked, agrees to lose the changes; closing again
 // tries again.
+// Pieces of the editors' fixed layouts: a label placed at a point in its own size (bold for headings), and
+// the grey background of the size and caption edits.
+QLabel *placeLabel(const QString &text, QWidget *parent, QPoint at, bool bold = false);
+void greyBackground(QWidget *edit);
+
 class ExerciseEditor : public QDialog
 {
     Q_OBJECT

@@ -22,13 +22,6 @@ QLabel *label(const QString &text, QWidget *parent, QRect geometry, Qt::Alignmen
     return l;
 }
 
-void greyBackground(QWidget *edit)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QColor(0xc8, 0xc8, 0xc8));
-    edit->setPalette(p);
-}
-
 } // namespace
 
 TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)

@@ -14,25 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 
-namespace {
-
-QLabel *label(const QString &text, QWidget *parent, QPoint at)
-{
-    auto *l = new QLabel(text, parent);
-    l->move(at);
-    l->adjustSize();
-    return l;
-}
-
-void greyBackground(QWidget *edit)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QColor(0xc8, 0xc8, 0xc8));
-    edit->setPalette(p);
-}
-
-} // namespace
-
 TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     : ExerciseEditor(ask, EditorHelpTopics::Movable, parent), TestoAprasTable(QStringLiteral("Nesioj"))
 {
@@ -55,11 +36,11 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     GroupBox1 = new QGroupBox(EditorTexts::WindowSize, area);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(236, 4, 205, 48);
-    label(EditorTexts::Width, GroupBox1, QPoint(6, 24))->setObjectName(QStringLiteral("Label5"));
+    placeLabel(EditorTexts::Width, GroupBox1, QPoint(6, 24))->setObjectName(QStringLiteral("Label5"));
     DBEdit1 = new DbEdit(TestoAprasTable, QStringLiteral("Ilgis"), EditorTexts::Width, GroupBox1);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit1->setGeometry(32, 20, 49, 21);
-    label(EditorTexts::Height, GroupBox1, QPoint(102, 24))->setObjectName(QStringLiteral("Label6"));
+    placeLabel(EditorTexts::Height, GroupBox1, QPoint(102, 24))->setObjectName(QStringLiteral("Label6"));
     DBEdit2 = new DbEdit(TestoAprasTable, QStringLiteral("Aukstis"), EditorTexts::Height, GroupBox1);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBEdit2->setGeometry(144, 20, 49, 21);
@@ -71,16 +52,16 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
     DBEdit3->setGeometry(13, 20, 100, 21);
 
-    label(EditorTexts::Task, area, QPoint(6, 58))->setObjectName(QStringLiteral("Label2"));
+    placeLabel(EditorTexts::Task, area, QPoint(6, 58))->setObjectName(QStringLiteral("Label2"));
     EditUzduotis = new DbEdit(TestoAprasTable, QStringLiteral("Uzduotis"), EditorTexts::Task, area);
     EditUzduotis->setObjectName(QStringLiteral("EditUzduotis"));
     EditUzduotis->setGeometry(58, 55, 511, 21);
-    label(EditorTexts::Sentences, area, QPoint(6, 80))->setObjectName(QStringLiteral("Label3"));
+    placeLabel(EditorTexts::Sentences, area, QPoint(6, 80))->setObjectName(QStringLiteral("Label3"));
     MemoSakiniai =
         new DbMemo(TestoAprasTable, QStringLiteral("Sakiniai"), EditorTexts::Sentences, false, area);
     MemoSakiniai->setObjectName(QStringLiteral("MemoSakiniai"));
     MemoSakiniai->setGeometry(8, 95, 385, 238);
-    label(EditorTexts::Words, area, QPoint(402, 80))->setObjectName(QStringLiteral("Label4"));
+    placeLabel(EditorTexts::Words, area, QPoint(402, 80))->setObjectName(QStringLiteral("Label4"));
     MemoZodziai = new DbMemo(TestoAprasTable, QStringLiteral("Zodziai"), EditorTexts::Words, false, area);
     MemoZodziai->setObjectName(QStringLiteral("MemoZodziai"));
     MemoZodziai->setGeometry(404, 95, 165, 238);

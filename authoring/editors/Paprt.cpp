@@ -17,26 +17,6 @@
 
 namespace {
 
-QLabel *label(const QString &text, QWidget *parent, QPoint at, bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    l->move(at);
-    l->adjustSize();
-    return l;
-}
-
-void greyBackground(QWidget *edit)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QColor(0xc8, 0xc8, 0xc8));
-    edit->setPalette(p);
-}
-
 QToolButton *pictureButton(QWidget *parent, QStyle::StandardPixmap picture, const QString &hint,
                            const char *name, QRect geometry)
 {
@@ -130,13 +110,13 @@ void TPaprTestKur::buildTop(QWidget *p)
 {
     auto *size = new QGroupBox(EditorTexts::WindowSize, p);
     size->setGeometry(8, 4, 198, 54);
-    label(EditorTexts::Width, size, QPoint(8, 24));
+    placeLabel(EditorTexts::Width, size, QPoint(8, 24));
     DBEdit1 = new DbEdit(LangTable, QStringLiteral("LangIlg"), EditorTexts::Width, size);
     DBEdit1->setGeometry(38, 20, 45, 21);
-    label(EditorTexts::Height, size, QPoint(90, 24));
+    placeLabel(EditorTexts::Height, size, QPoint(90, 24));
     DBEdit2 = new DbEdit(LangTable, QStringLiteral("LangAukst"), EditorTexts::Height, size);
     DBEdit2->setGeometry(142, 20, 48, 21);
-    label(EditorTexts::WindowCaption, p, QPoint(214, 12));
+    placeLabel(EditorTexts::WindowCaption, p, QPoint(214, 12));
     DBEdit3 = new DbEdit(LangTable, QStringLiteral("LangCaption"), EditorTexts::WindowCaption, p);
     DBEdit3->setGeometry(214, 28, 286, 21);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
@@ -148,7 +128,7 @@ void TPaprTestKur::buildTop(QWidget *p)
 
 void TPaprTestKur::buildQuestion(QWidget *p)
 {
-    label(EditorTexts::Questions, p, QPoint(8, 6), true);
+    placeLabel(EditorTexts::Questions, p, QPoint(8, 6), true);
     DBNavigator1 = new DbNavigator(KlausTable, EditorTexts::NavigatorHints, p);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setGeometry(8, 24, 100, 25);
@@ -159,24 +139,24 @@ void TPaprTestKur::buildQuestion(QWidget *p)
 
     auto *group = new QGroupBox(EditorTexts::QuestionGroup, p);
     group->setGeometry(8, 54, 244, 80);
-    label(EditorTexts::Width, group, QPoint(6, 22));
+    placeLabel(EditorTexts::Width, group, QPoint(6, 22));
     EditIlgis = new DbEdit(KlausTable, QStringLiteral("Ilgis"), EditorTexts::Width, group);
     EditIlgis->setGeometry(56, 18, 50, 21);
-    label(EditorTexts::Height, group, QPoint(6, 52));
+    placeLabel(EditorTexts::Height, group, QPoint(6, 52));
     EditAukstis = new DbEdit(KlausTable, QStringLiteral("Aukstis"), EditorTexts::Height, group);
     EditAukstis->setGeometry(56, 48, 50, 21);
-    label(EditorTexts::CoordX, group, QPoint(112, 22));
+    placeLabel(EditorTexts::CoordX, group, QPoint(112, 22));
     EditX = new DbEdit(KlausTable, QStringLiteral("X"), EditorTexts::CoordX, group);
     EditX->setGeometry(192, 18, 44, 21);
-    label(EditorTexts::CoordY, group, QPoint(112, 52));
+    placeLabel(EditorTexts::CoordY, group, QPoint(112, 52));
     EditY = new DbEdit(KlausTable, QStringLiteral("Y"), EditorTexts::CoordY, group);
     EditY->setGeometry(192, 48, 44, 21);
 
-    label(EditorTexts::AnswerKind, p, QPoint(256, 6));
+    placeLabel(EditorTexts::AnswerKind, p, QPoint(256, 6));
     DBListBox1 = new DbListBox(KlausTable, QStringLiteral("Tipas"), EditorTexts::AnswerKind,
                                {EditorTexts::Radio, EditorTexts::CheckBox}, p);
     DBListBox1->setGeometry(256, 22, 242, 40);
-    label(EditorTexts::Question, p, QPoint(256, 70));
+    placeLabel(EditorTexts::Question, p, QPoint(256, 70));
     EditKlausimas = new DbEdit(KlausTable, QStringLiteral("Klausimas"), EditorTexts::Question, p);
     EditKlausimas->setGeometry(256, 86, 242, 21);
 
@@ -190,8 +170,8 @@ void TPaprTestKur::buildQuestion(QWidget *p)
 
 void TPaprTestKur::buildAnswers(QWidget *p)
 {
-    label(EditorTexts::Answers, p, QPoint(8, 6), true);
-    label(EditorTexts::AnswerList, p, QPoint(8, 24));
+    placeLabel(EditorTexts::Answers, p, QPoint(8, 6), true);
+    placeLabel(EditorTexts::AnswerList, p, QPoint(8, 24));
     DBGrid1 = new DbGrid(AtsakTable, QStringLiteral("Atsakymas"), EditorTexts::AnswerList, p);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(8, 40, 200, 120);
@@ -202,13 +182,13 @@ void TPaprTestKur::buildAnswers(QWidget *p)
 
     auto *group = new QGroupBox(EditorTexts::AnswerGroup, p);
     group->setGeometry(216, 4, 160, 76);
-    label(EditorTexts::CoordX, group, QPoint(6, 22));
+    placeLabel(EditorTexts::CoordX, group, QPoint(6, 22));
     DBEdit5 = new DbEdit(AtsakTable, QStringLiteral("X"), EditorTexts::CoordX, group);
     DBEdit5->setGeometry(90, 18, 60, 21);
-    label(EditorTexts::CoordY, group, QPoint(6, 50));
+    placeLabel(EditorTexts::CoordY, group, QPoint(6, 50));
     DBEdit4 = new DbEdit(AtsakTable, QStringLiteral("Y"), EditorTexts::CoordY, group);
     DBEdit4->setGeometry(90, 46, 60, 21);
-    label(EditorTexts::Answer, p, QPoint(216, 84));
+    placeLabel(EditorTexts::Answer, p, QPoint(216, 84));
     DBEdit6 = new DbEdit(AtsakTable, QStringLiteral("Atsakymas"), EditorTexts::Answer, p);
     DBEdit6->setGeometry(216, 100, 282, 21);
     DBRadioGroup1 = new DbRadioGroup(AtsakTable, QStringLiteral("Teisingas"), EditorTexts::AnswerIs,
@@ -216,12 +196,12 @@ void TPaprTestKur::buildAnswers(QWidget *p)
                                      {QStringLiteral("True"), QStringLiteral("False")}, 1, p);
     DBRadioGroup1->setGeometry(216, 126, 160, 64);
 
-    label(EditorTexts::StartY, p, QPoint(384, 6));
+    placeLabel(EditorTexts::StartY, p, QPoint(384, 6));
     PrY = new QLineEdit(EditorTexts::InitialStartY, p);
     PrY->setToolTip(EditorTexts::HintStartY);
     PrY->setAccessibleName(EditorTexts::StartY);
     PrY->setGeometry(384, 22, 60, 21);
-    label(EditorTexts::Step, p, QPoint(384, 48));
+    placeLabel(EditorTexts::Step, p, QPoint(384, 48));
     Zingsn = new QLineEdit(EditorTexts::InitialStep, p);
     Zingsn->setToolTip(EditorTexts::HintStep);
     Zingsn->setAccessibleName(EditorTexts::Step);
