@@ -124,6 +124,44 @@ inline QString badIdField(int position)
 }
 inline const QString EmptyCatalogCaption =
     QStringLiteral("Katalogo pavadinimas negali būti tuščias: įrašykite jį eilutėje „Pavadinimas“.");
+inline const QString EmptyElementCaption = QStringLiteral(
+    "Meniu elemento pavadinimas negali būti tuščias: mokinys tokio elemento meniu nematytų. Įrašykite "
+    "pavadinimą eilutėje „Pavadinimas“.");
+inline const QString CaptionField = QStringLiteral("Pavadinimas");
+inline QString bracketInCaption(QChar bracket)
+{
+    return QStringLiteral("Pavadinime negali būti ženklo „%1“: laužtiniais skliaustais meniu faile žymimas "
+                          "meniu elemento numeris.")
+        .arg(bracket);
+}
+inline QString renameNotApplied(const QString &caption, const QString &typed)
+{
+    return QStringLiteral("Pavadinimas „%1“ pakeistas į „%2“, bet pakeitimas dar nepritaikytas (mygtukas "
+                          "„Keisti“). Ar pritaikyti jį ?")
+        .arg(caption, typed);
+}
+
+// Lithuanian count words: 1, 21 elementas; 2-9, 22 elementai; 10-20, 30 elementų.
+inline QString countOf(int n, const char *one, const char *few, const char *many)
+{
+    const int last = n % 10, lastTwo = n % 100;
+    const char *word = last == 1 && lastTwo != 11                    ? one
+                       : last >= 2 && (lastTwo < 12 || lastTwo > 19) ? few
+                                                                     : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+inline QString askDeleteElement(const QString &text)
+{
+    return QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą „%1“ ?").arg(text);
+}
+inline QString askDeleteCatalog(const QString &caption, int elements, int catalogs)
+{
+    QString with = countOf(elements, "meniu elementas", "meniu elementai", "meniu elementų");
+    if (catalogs > 0)
+        with += QStringLiteral(" ir ") + countOf(catalogs, "katalogas", "katalogai", "katalogų");
+    return QStringLiteral("Ar jūs tikrai norite ištrinti katalogą „%1“ ? Kartu su juo bus ištrinta: %2.")
+        .arg(caption, with);
+}
 
 // Start-up and store lifetime
 inline QString otherInstanceRunning(const QString &folder)

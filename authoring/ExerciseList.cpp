@@ -1,8 +1,7 @@
 #include "ExerciseList.h"
 
+#include "Grading.h"
 #include "MenuFile.h"
-
-#include <cmath>
 
 std::vector<ExerciseRow> exerciseRows(const QString &memo)
 {
@@ -30,8 +29,8 @@ QString removeExerciseLine(const QString &memo, int index)
 
 QString tryPercentText(int right, int total)
 {
-    const double p = double(right) / double(total) * 100.0;
-    if (!(p > 0))
+    // The player's percentage, in whole numbers: both programs round every count alike.
+    if (right <= 0 || total <= 0)
         return QStringLiteral("0");
-    return QStringLiteral("%1").arg(qint64(std::floor(p + 0.5)), 3);
+    return QStringLiteral("%1").arg(gradePercent(right, total), 3);
 }

@@ -19,6 +19,6 @@ QString appendExerciseLine(const QString &memo, const QString &line);
 // The memo without its line `index` (0-based, counted as exerciseRows counts).
 QString removeExerciseLine(const QString &memo, int index);
 
-// The percentage of a try: right / total * 100 rounded, an exact half upward, right-aligned in three
-// characters; "0" when it is not above 0. `total` must not be 0.
+// The percentage of a try: the player's percentage (gradePercent) right-aligned in three characters;
+// "0" when no answer was right.
 QString tryPercentText(int right, int total);

@@ -37,7 +37,10 @@ void setHint(QWidget *w, const QString &hint)
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(this))
 {
-    startTableReads();
+    // The installation is ours before any file of it is read: another Rimvela may still be writing.
+    m_lockProblem = lockInstallation();
+    if (m_lockProblem.isEmpty())
+        startTableReads();
     m_editors = makeExerciseEditors(*KlausDlg, this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AuthoringTexts::AppTitle);
@@ -171,6 +174,7 @@ QWidget *TMainForm::createMenuGroup()
     setHint(MeniuOutline, AuthoringTexts::HintTree);
     connect(MeniuOutline, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { treeCurrentChanged(current); });
+    MeniuOutline->viewport()->installEventFilter(this);
     connect(MeniuOutline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { treeItemClicked(item); });
     connect(MeniuOutline, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {

@@ -123,6 +123,9 @@ private:
     int selectedListLine() const; // the selected grid row's line of the list (0-based), or -1
     void selectListLine(int line);
     void updateExerciseButtons();
+    // The highest Id that the exercise lists (and, for simple exercises, stray question and answer rows)
+    // already name for the kind: a new exercise's Id lies above it.
+    int highestNamedExerciseId(ExerciseKind kind);
     void appendExerciseRecords(ExerciseKind kind);
     void writeNewExercise(ExerciseKind kind, const QString &line);
     void reloadKindTables(ExerciseKind kind);
@@ -130,6 +133,8 @@ private:
     // MainStore.cpp
     void startTableReads();
     void FormCreate();
+    // Takes the installation lock and checks that "Data" can be written; the message when not.
+    QString lockInstallation();
     bool claimInstallation();
     void loadTables();
     bool fillFromRead(StoreTable which, Table &table, QStringList &errors);
@@ -160,6 +165,14 @@ private:
     void createMenuElement(bool firstOfCatalog, int catalog);
     void afterSelectionMoved();
     QString typedCaption() const;
+    // Refuses (AppError) a caption the menu file cannot hold or would read back as something else, and
+    // an empty one.
+    void checkCaption(const QString &caption, bool element) const;
+    // A caption typed into the field but not applied to the item the fields show: the teacher is asked
+    // whether to apply it before the fields show another item or the menu is written.
+    void resolvePendingRename();
+    void followTreeSelection(); // the fields, buttons and list follow the tree's current item
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TKlausDlg *KlausDlg;
     QTreeWidget *MeniuOutline;
@@ -182,10 +195,12 @@ private:
     MenuOutline m_outline;
     std::vector<QTreeWidgetItem *> m_viewItems; // the tree control's item of each outline item
     bool m_showingOutline = false;
+    int m_fieldsItem = -1; // the outline item whose caption and number the element fields show
 
     bool m_menuSave = true;
     bool m_startRefused = false;
     std::unique_ptr<QLockFile> m_lock;
+    QString m_lockProblem;                              // why the installation could not be taken, or empty
     std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
     std::jthread m_reader;                              // reads them
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start

@@ -237,7 +237,8 @@ void TMainForm::createNewExercise(ExerciseKind kind)
             if (m_unreadable[size_t(which)] || !table->isOpen())
                 throw AppError(AuthoringTexts::exerciseTableUnreadable(storeFileName(which)));
         try {
-            const int id = nextId(*kindTables(kind).front().second); // an Id above 99999 is refused here
+            // An Id above 99999 is refused here.
+            const int id = nextId(*kindTables(kind).front().second, highestNamedExerciseId(kind));
             writeNewExercise(kind, formatListLine(id, kind));
         } catch (const AppError &e) {
             throw AppError(AuthoringTexts::exerciseNotCreated(e.message()));
@@ -250,12 +251,21 @@ void TMainForm::createNewExercise(ExerciseKind kind)
     KoreguotiBtnClick();
 }
 
+int TMainForm::highestNamedExerciseId(ExerciseKind kind)
+{
+    int named = highestListedId(MainMeniuLentele, kind);
+    if (kind == ExerciseKind::Simple) // stray questions and answers would join a new exercise of their Id
+        named = std::max({named, highestId(MainPaprTestKlaus), highestId(MainPaprAtsak)});
+    return named;
+}
+
 void TMainForm::appendExerciseRecords(ExerciseKind kind)
 {
+    const int named = highestNamedExerciseId(kind);
     if (kind == ExerciseKind::Simple)
-        appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak);
+        appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak, named);
     else
-        appendExerciseRecord(*kindTables(kind).front().second);
+        appendExerciseRecord(*kindTables(kind).front().second, named);
 }
 
 // The records, the files of the kind, the list line and the menu file: all of them, or on any failure
@@ -373,14 +383,13 @@ void TMainForm::TestuotiBtnClick()
     if (line < 0)
         return;
     const auto kind = kindFromName(TestaiStrGrid->item(line, 1)->text());
-    const int id = readNumber(TestaiStrGrid->item(line, 0)->text());
+    const int id = listLineId(TestaiStrGrid->item(line, 0)->text());
     int right = 0, total = 0;
     if (!kind)
         return;
     // Every Id the list can hold (1 to 99999) runs as written.
-    const bool ran = runReported(this, [&] {
-        runExerciseWindow(*kind, id, MainNesiojTable, this, right, total);
-    });
+    const bool ran =
+        runReported(this, [&] { runExerciseWindow(*kind, id, MainNesiojTable, this, right, total); });
     if (!ran || total == 0)
         return;
     showMessage(this, AuthoringTexts::tryResult(tryPercentText(right, total)), AuthoringTexts::TryTitle,

@@ -85,6 +85,24 @@ bool TMainForm::confirmed(const QString &message, const QString &title)
     return KlausDlg->Ask(message, title) == QDialog::Accepted;
 }
 
+QString TMainForm::lockInstallation()
+{
+    m_lock = std::make_unique<QLockFile>(InstallDir + QStringLiteral(".rimvela.lock"));
+    m_lock->setStaleLockTime(0); // held for the whole session; a crashed holder is detected by its process
+    if (!m_lock->tryLock(0)) {
+        const bool taken = m_lock->error() == QLockFile::LockFailedError;
+        m_lock.reset();
+        return taken ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir))
+                     : AuthoringTexts::folderNotWritable(folderName(InstallDir));
+    }
+    const QFileInfo data(findPath(InstallDir + QStringLiteral("Data")));
+    if (data.exists() && (!data.isDir() || !data.isWritable())) {
+        m_lock.reset();
+        return AuthoringTexts::folderNotWritable(folderName(data.filePath()));
+    }
+    return {};
+}
+
 void TMainForm::FormCreate()
 {
     setHelpFilePath(InstallDir + QStringLiteral("Pagalba/pagalba.hlp"));
@@ -105,29 +123,14 @@ void TMainForm::FormCreate()
     UpdateTreeButtons();
 }
 
-// One Rimvela per installation folder, and a folder it can write in: both are settled before anything
-// is read, so that a refused start writes nothing.
+// One Rimvela per installation folder, and a folder it can write in: both were settled before anything
+// was read (lockInstallation), so that a refused start reads and writes nothing.
 bool TMainForm::claimInstallation()
 {
-    m_lock = std::make_unique<QLockFile>(InstallDir + QStringLiteral(".rimvela.lock"));
-    m_lock->setStaleLockTime(0); // held for the whole session; a crashed holder is detected by its process
-    if (!m_lock->tryLock(0)) {
-        const bool taken = m_lock->error() == QLockFile::LockFailedError;
-        m_lock.reset();
-        showMessage(this,
-                    taken ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir))
-                          : AuthoringTexts::folderNotWritable(folderName(InstallDir)),
-                    AuthoringTexts::AppTitle, MessageIcon::Error);
-        return false;
-    }
-    const QFileInfo data(findPath(InstallDir + QStringLiteral("Data")));
-    if (data.exists() && (!data.isDir() || !data.isWritable())) {
-        m_lock.reset();
-        showMessage(this, AuthoringTexts::folderNotWritable(folderName(data.filePath())),
-                    AuthoringTexts::AppTitle, MessageIcon::Error);
-        return false;
-    }
-    return true;
+    if (m_lockProblem.isEmpty())
+        return true;
+    showMessage(this, m_lockProblem, AuthoringTexts::AppTitle, MessageIcon::Error);
+    return false;
 }
 
 bool TMainForm::fillFromRead(StoreTable which, Table &table, QStringList &errors)
@@ -207,6 +210,7 @@ bool TMainForm::readMenuFile()
     }
     const MenuTreeLoad load = loadMenuTree(lines);
     m_outline.setItems(load.items);
+    m_fieldsItem = -1; // the fields show no item of the new tree yet
     showOutline();
     m_unreadMenuLines = load.error.isEmpty() ? 0 : int(lines.size()) - (load.errorLine - 1);
     if (!load.error.isEmpty())
@@ -258,7 +262,13 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 bool TMainForm::FormCloseQuery()
 {
-    if (!m_menuSave || !confirmed(AuthoringTexts::AskSaveMenuOnClose, AuthoringTexts::Attention))
+    if (!m_menuSave)
+        return true;
+    resolvePendingRename();
+    const int answer = KlausDlg->Ask(AuthoringTexts::AskSaveMenuOnClose, AuthoringTexts::Attention);
+    if (answer == TKlausDlg::Dismissed)
+        return false; // Esc or the close box: the teacher stays; only "Ne" throws the tree's changes away
+    if (answer != QDialog::Accepted)
         return true;
     // When the menu file cannot be written, the window stays open: closing would lose the tree.
     return runReported(this, [this] { writeMenuFileChecked(); });
@@ -337,6 +347,7 @@ void TMainForm::SpeedButton1Click()
 
 void TMainForm::SpeedButton2Click()
 {
+    resolvePendingRename();
     runReported(this, [this] { SaveAllTables(); }); // whatever the answer to come
     if (confirmed(AuthoringTexts::AskWriteMenu, AuthoringTexts::Attention))
         runReported(this, [this] { writeMenuFileChecked(); });

@@ -4,6 +4,8 @@
 
 #include "AppError.h"
 #include "AuthoringTexts.h"
+#include "ControlTexts.h"
+#include "Encoding.h"
 #include "Messages.h"
 #include "Paieska.h"
 #include "Pranes.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -129,15 +132,33 @@ void TMainForm::treeCurrentChanged(QTreeWidgetItem *current)
     if (m_showingOutline || !current)
         return;
     m_outline.select(outlineIndex(current));
-    // A mouse click is handled when the button is released (treeItemClicked); a move with the keyboard
-    // is handled here, so the fields always show the selected item.
+    // While a mouse button is down (a click or a drag in progress) the fields follow when it is released
+    // (eventFilter); a move with the keyboard is followed at once.
     if (QApplication::mouseButtons() == Qt::NoButton)
-        MeniuOutlineClick();
+        followTreeSelection();
 }
 
 void TMainForm::treeItemClicked(QTreeWidgetItem *item)
 {
     m_outline.select(outlineIndex(item));
+    followTreeSelection();
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press on one item and a release on another moves the tree's current item without a click: once
+    // the release has been handled, the fields catch up with whatever is current now.
+    if (watched == MeniuOutline->viewport() && event->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_outline.isEmpty() && m_outline.selected() != m_fieldsItem)
+                followTreeSelection();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::followTreeSelection()
+{
+    resolvePendingRename();
     MeniuOutlineClick();
 }
 
@@ -156,6 +177,7 @@ void TMainForm::MeniuOutlineClick()
     const AuthoringNodeText text = splitNodeText(m_outline.item(m_outline.selected()).text);
     Edit1->setText(text.caption);
     IdNm->setText(text.idPart);
+    m_fieldsItem = m_outline.selected();
     if (text.idPart.isEmpty())
         return; // a catalog: the menu table stays where it was
     const QString digits = text.idPart.mid(1, text.idPart.size() - 2);
@@ -188,14 +210,16 @@ void TMainForm::UpdateTreeButtons()
     if (empty)
         return;
     const int selected = m_outline.selected();
+    // Only an element has an exercise list: a catalog, with children or not, and an item whose number
+    // cannot be read show none, so that no other element's list can be changed from them.
+    const QString idPart = splitNodeText(m_outline.item(selected).text).idPart;
+    if (m_outline.hasChildren(selected) || idPart.isEmpty() ||
+        firstNonDigit(idPart.mid(1, idPart.size() - 2)) != 0)
+        ExerciseGroup->setVisible(false);
     if (selected == 0)
         IVirsuButton->setEnabled(false);
-    if (selected == m_outline.count() - 1) {
+    if (selected == m_outline.count() - 1)
         IApaciaButton->setEnabled(false);
-        return;
-    }
-    if (m_outline.hasChildren(selected))
-        ExerciseGroup->setVisible(false);
 }
 
 QString TMainForm::typedCaption() const
@@ -208,13 +232,46 @@ QString TMainForm::typedCaption() const
     return caption.mid(b);
 }
 
+void TMainForm::checkCaption(const QString &caption, bool element) const
+{
+    if (caption.isEmpty())
+        throw AppError(element ? AuthoringTexts::EmptyElementCaption : AuthoringTexts::EmptyCatalogCaption);
+    QChar bad;
+    if (!fitsWindows1257(caption, &bad))
+        throw AppError(ControlTexts::badCharacter(AuthoringTexts::CaptionField, bad));
+    // "[" and "]" mark an element's number: a caption with them reads back as another caption or Id.
+    for (QChar bracket : {QLatin1Char('['), QLatin1Char(']')})
+        if (caption.contains(bracket))
+            throw AppError(AuthoringTexts::bracketInCaption(bracket));
+}
+
+void TMainForm::resolvePendingRename()
+{
+    if (m_fieldsItem < 0 || m_fieldsItem >= m_outline.count())
+        return;
+    const AuthoringNodeText shown = splitNodeText(m_outline.item(m_fieldsItem).text);
+    const QString typed = typedCaption();
+    if (typed == shown.caption)
+        return;
+    const int item = m_fieldsItem;
+    if (!confirmed(AuthoringTexts::renameNotApplied(shown.caption, typed), AuthoringTexts::Attention))
+        return;
+    runReported(this, [&] {
+        checkCaption(typed, !shown.idPart.isEmpty());
+        m_outline.setText(item, typed + shown.idPart);
+        m_viewItems[size_t(item)]->setText(0, typed + shown.idPart);
+    });
+}
+
 // ---- new, rename, move, delete ------------------------------------------------------------------
 
 void TMainForm::NaujasElementasBtnClick()
 {
     runReported(this, [this] {
         const QString caption = typedCaption();
-        const int id = appendMenuRecord(MainMeniuLentele); // an Id above 99999 is refused here
+        checkCaption(caption, true);
+        // An Id above 99999 is refused here.
+        const int id = appendMenuRecord(MainMeniuLentele, m_outline.highestElementId());
         saveMenuTable();
         m_outline.insertAfterSelected(caption + formatIdPart(id));
         showOutline();
@@ -226,9 +283,8 @@ void TMainForm::NaujasKatalogasBtnClick()
 {
     runReported(this, [this] {
         const QString caption = typedCaption();
-        if (caption.isEmpty())
-            throw AppError(AuthoringTexts::EmptyCatalogCaption);
-        const int id = appendMenuRecord(MainMeniuLentele);
+        checkCaption(caption, false);
+        const int id = appendMenuRecord(MainMeniuLentele, m_outline.highestElementId());
         saveMenuTable();
         const int catalog = m_outline.insertAfterSelected(caption);
         m_outline.addLastChild(catalog, AuthoringTexts::NewCatalogChild + formatIdPart(id));
@@ -241,36 +297,63 @@ void TMainForm::BitBtn3Click()
 {
     if (m_outline.isEmpty())
         return;
-    const QString text = typedCaption() + IdNm->text();
-    if (text.isEmpty()) {
-        showMessage(this, AuthoringTexts::EmptyCatalogCaption, AuthoringTexts::AppTitle,
-                    MessageIcon::Warning);
-        return;
-    }
     const int selected = m_outline.selected();
-    m_outline.setText(selected, text);
-    m_viewItems[size_t(selected)]->setText(0, text);
+    // The item keeps its own number, whatever the fields show.
+    const QString idPart = splitNodeText(m_outline.item(selected).text).idPart;
+    runReported(this, [&] {
+        const QString caption = typedCaption();
+        checkCaption(caption, !idPart.isEmpty());
+        m_outline.setText(selected, caption + idPart);
+        m_viewItems[size_t(selected)]->setText(0, caption + idPart);
+        Edit1->setText(caption);
+        IdNm->setText(idPart);
+        m_fieldsItem = selected;
+    });
 }
 
 void TMainForm::IVirsuButtonClick()
 {
+    const bool shown = m_fieldsItem == m_outline.selected();
     if (m_outline.moveSelectedUp())
         showOutline();
+    if (shown) // the fields still show the moved item, at its new place
+        m_fieldsItem = m_outline.selected();
     UpdateTreeButtons();
 }
 
 void TMainForm::IApaciaButtonClick()
 {
+    const bool shown = m_fieldsItem == m_outline.selected();
     if (m_outline.moveSelectedDown())
         showOutline();
+    if (shown)
+        m_fieldsItem = m_outline.selected();
     UpdateTreeButtons();
 }
 
 void TMainForm::TrintiButtonClick()
 {
-    if (!m_outline.isEmpty() && confirmed(AuthoringTexts::AskDeleteElement, AuthoringTexts::BeCareful)) {
+    if (m_outline.isEmpty()) {
+        UpdateTreeButtons();
+        return;
+    }
+    const int selected = m_outline.selected();
+    const QString text = m_outline.item(selected).text;
+    bool yes = false;
+    if (m_outline.hasChildren(selected)) {
+        int elements = 0, catalogs = 0;
+        for (int i = selected + 1; i < m_outline.subtreeEnd(selected); ++i)
+            ++(splitNodeText(m_outline.item(i).text).idPart.isEmpty() ? catalogs : elements);
+        // A whole catalog goes with one answer: Enter alone does not give it.
+        yes = KlausDlg->Ask(AuthoringTexts::askDeleteCatalog(text, elements, catalogs),
+                            AuthoringTexts::BeCareful, TKlausDlg::DefaultButton::No) == QDialog::Accepted;
+    } else {
+        yes = confirmed(AuthoringTexts::askDeleteElement(text), AuthoringTexts::BeCareful);
+    }
+    if (yes) {
         // The records of the removed elements stay in the menu table.
         m_outline.removeSelected();
+        m_fieldsItem = -1;
         showOutline();
         afterSelectionMoved();
     }
@@ -316,6 +399,7 @@ void TMainForm::Meniuelementopaieka1Click()
         search.move(s->availableGeometry().center() - search.rect().center());
     if (search.exec() != QDialog::Accepted)
         return;
+    resolvePendingRename();
     m_outline.setAllExpanded(true);
     showExpansion();
     const int found = m_outline.lastStartingWith(search.Edit1->text());

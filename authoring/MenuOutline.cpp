@@ -159,3 +159,11 @@ int MenuOutline::lastStartingWith(const QString &prefix) const
             return i;
     return -1;
 }
+
+int MenuOutline::highestElementId() const
+{
+    int highest = 0;
+    for (const OutlineItem &i : m_items)
+        highest = std::max(highest, ParseNodeText(i.text).id);
+    return highest;
+}

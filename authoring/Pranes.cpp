@@ -3,6 +3,7 @@
 #include "AuthoringTexts.h"
 #include "FontChooser.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -12,7 +13,7 @@
 
 TKlausDlg::TKlausDlg(QWidget *parent)
     : QDialog(parent), Teiginys(new QPlainTextEdit), TaipBtn(new QPushButton(AuthoringTexts::Yes)),
-      NeBtn(new QPushButton(AuthoringTexts::No))
+      NeBtn(new QPushButton(AuthoringTexts::No)), m_home(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(380, 150);
@@ -35,7 +36,7 @@ TKlausDlg::TKlausDlg(QWidget *parent)
     TaipBtn->setAutoDefault(true);
     NeBtn->setAutoDefault(false);
     connect(TaipBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(NeBtn, &QPushButton::clicked, this, &QDialog::reject); // also Esc
+    connect(NeBtn, &QPushButton::clicked, this, [this] { done(Rejected); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(TaipBtn);
@@ -47,15 +48,37 @@ TKlausDlg::TKlausDlg(QWidget *parent)
     layout->addLayout(buttons);
 }
 
-int TKlausDlg::Ask(const QString &message, const QString &title)
+int TKlausDlg::Ask(const QString &message, const QString &title, DefaultButton defaultButton)
 {
     setWindowTitle(title);
     Teiginys->setPlainText(message);
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    TaipBtn->setFocus();
+    // The owner: the window the teacher works in now. The dialog goes back home afterwards, so that it
+    // never dies with an editor.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner || owner == this || !owner->isVisible())
+        owner = QApplication::activeWindow();
+    if (owner == this || (owner && !owner->isVisible()))
+        owner = nullptr;
+    if (!owner && m_home && m_home->isVisible())
+        owner = m_home->window();
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
+    const QRect area = owner ? owner->frameGeometry() : screen() ? screen()->availableGeometry() : QRect();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    QPushButton *focused = defaultButton == DefaultButton::Yes ? TaipBtn : NeBtn;
+    TaipBtn->setDefault(focused == TaipBtn);
+    NeBtn->setDefault(focused == NeBtn);
+    focused->setFocus();
     exec();
+    if (parentWidget() != m_home)
+        setParent(m_home, windowFlags());
     return result();
+}
+
+void TKlausDlg::reject()
+{
+    done(Dismissed);
 }
 
 QString TKlausDlg::message() const

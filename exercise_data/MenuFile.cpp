@@ -199,7 +199,12 @@ std::optional<ExerciseKind> kindFromName(const QString &name)
 
 ListLine ParseListLine(const QString &line)
 {
-    return {readNumber(QStringView(line).left(5)), line.mid(15)};
+    return {listLineId(line), line.mid(15)};
+}
+
+int listLineId(QStringView number)
+{
+    return readNumber(number.left(5));
 }
 
 QString formatListLine(int id, ExerciseKind kind)

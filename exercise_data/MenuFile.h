@@ -107,6 +107,9 @@ struct ListLine
     QString kindName;
 };
 ListLine ParseListLine(const QString &line);
+// The Id of a list line from its number column (characters 1 to 5): the one reading of both programs,
+// for running, trying and editing alike ("  12a" is 12; 0 when no digit follows the leading spaces).
+int listLineId(QStringView number);
 
 // Five-digit Id, ten spaces, kind name. Throws AppError for an Id above 99999 or below 1.
 QString formatListLine(int id, ExerciseKind kind);

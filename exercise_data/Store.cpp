@@ -133,24 +133,44 @@ int storedPixels(const Table &table, const QString &field)
     return std::clamp(table.asInteger(field), -MaxStoredPixels, MaxStoredPixels);
 }
 
-int nextId(const Table &table)
+int highestId(const Table &table)
 {
     const Record *last = table.lastRecord();
-    int id = 1;
-    if (last) {
-        const int keyField = table.fieldIndex(table.definition().key.first());
-        const FieldValue &v = (*last)[size_t(keyField)];
-        const double *d = std::get_if<double>(&v);
-        id = std::max(1, (d ? int(std::clamp(std::round(*d), -1.0, double(MaxId) + 1)) : 0) + 1);
+    if (!last || table.definition().key.isEmpty())
+        return 0;
+    const int keyField = table.fieldIndex(table.definition().key.first());
+    const double *d = keyField >= 0 ? std::get_if<double>(&(*last)[size_t(keyField)]) : nullptr;
+    return d ? int(std::clamp(std::round(*d), 0.0, double(MaxId) + 1)) : 0;
+}
+
+int highestListedId(const Table &menu, ExerciseKind kind)
+{
+    const int komandos = menu.fieldIndex(QStringLiteral("Komandos"));
+    if (komandos < 0)
+        return 0;
+    const QString name = kindName(kind);
+    int highest = 0;
+    for (size_t r = 0; r < menu.allRecords().size(); ++r) {
+        for (const QString &text : listLines(menu.valueAt(r, komandos).toString())) {
+            const ListLine line = ParseListLine(text);
+            if (line.kindName == name)
+                highest = std::max(highest, std::min(line.id, MaxId + 1));
+        }
     }
+    return highest;
+}
+
+int nextId(const Table &table, int highestNamed)
+{
+    const int id = std::max(highestId(table), std::clamp(highestNamed, 0, MaxId + 1)) + 1;
     if (id > MaxId)
         throw AppError(DataMessages::idTooLarge(id));
     return id;
 }
 
-int appendMenuRecord(Table &menu)
+int appendMenuRecord(Table &menu, int highestNamed)
 {
-    const int id = nextId(menu);
+    const int id = nextId(menu, highestNamed);
     menu.append();
     menu.setInteger(QStringLiteral("Id"), id);
     menu.setBool(QStringLiteral("Matomas"), true);
@@ -159,18 +179,19 @@ int appendMenuRecord(Table &menu)
     return id;
 }
 
-int appendExerciseRecord(Table &exercises)
+int appendExerciseRecord(Table &exercises, int highestNamed)
 {
-    const int id = nextId(exercises);
+    const int id = nextId(exercises, highestNamed);
     exercises.append();
     exercises.setInteger(exercises.definition().key.first(), id);
     exercises.post();
     return id;
 }
 
-int appendSimpleExercise(Table &windows, Table &questions, Table &answers)
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers, int highestNamed)
 {
-    const int id = appendExerciseRecord(windows);
+    const int id =
+        appendExerciseRecord(windows, std::max({highestNamed, highestId(questions), highestId(answers)}));
     questions.append();
     questions.setInteger(QStringLiteral("TestoID"), id);
     questions.setInteger(QStringLiteral("KlausimoID"), 1);

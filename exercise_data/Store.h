@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuFile.h"
 #include "TableTypes.h"
 
 #include <QString>
@@ -48,16 +49,25 @@ int storedPixels(const Table &table, const QString &field);
 // Highest Id we can write into a menu file or an exercise list (five digits).
 inline constexpr int MaxId = 99999;
 
-// Id of the last record (by key order) plus 1, or 1 for an empty table. Throws AppError when the new Id
-// would not fit five digits.
-int nextId(const Table &table);
+// The highest value of the table's first key field (its last record in key order), or 0 when empty.
+int highestId(const Table &table);
+// The highest Id that the lines of kind `kind` name in the exercise lists of every menu record (0 when
+// none). Each line is read as the player reads it.
+int highestListedId(const Table &menu, ExerciseKind kind);
+
+// A new Id: one above the table's highest Id and above `highestNamed`, the highest Id that something
+// else already names (the menu tree's elements for a menu record, the exercise lists for an exercise):
+// a new record never takes an Id that an old tree line or list line would then run. 1 for an empty
+// table with nothing named. Throws AppError when the new Id would not fit five digits.
+int nextId(const Table &table, int highestNamed = 0);
 
 // Appends a new menu record (Id, empty Komandos, shown and enabled, no hint) and posts it; returns its Id.
 // The caller writes the table.
-int appendMenuRecord(Table &menu);
+int appendMenuRecord(Table &menu, int highestNamed = 0);
 // Appends a new exercise record with only its key set; returns the Id. For the theory, underline,
 // movable-words and simple-exercise window tables.
-int appendExerciseRecord(Table &exercises);
+int appendExerciseRecord(Table &exercises, int highestNamed = 0);
 // A new simple exercise: its window record, question 1 at 21, 21 and that question's answer 1
-// "Atsakymas". The three tables must be unlinked; returns the Id.
-int appendSimpleExercise(Table &windows, Table &questions, Table &answers);
+// "Atsakymas". The three tables must be unlinked; returns the Id, which is also above every exercise
+// that a stray question or answer row names.
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers, int highestNamed = 0);

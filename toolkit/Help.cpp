@@ -148,6 +148,10 @@ HelpViewer::HelpViewer(const HelpFile &file, QWidget *parent)
         showTopic(previous);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the help; it never jumps to the contents or back by itself.
+    contents->setAutoDefault(false);
+    m_back->setAutoDefault(false);
+    close->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(m_back);

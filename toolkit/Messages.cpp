@@ -12,6 +12,20 @@ std::function<bool(const ShownMessage &)> answerer;
 
 } // namespace
 
+QWidget *messageOwner(QWidget *parent)
+{
+    // A box over a window that is not shown (the main window before it appears) would sit where that
+    // window will be, at a corner of the screen: it goes over the window in use, or the screen's centre.
+    QWidget *w = parent ? parent->window() : nullptr;
+    if (w && w->isVisible())
+        return w;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    return nullptr;
+}
+
 void setMessageRecorder(MessageRecorder r, std::function<bool(const ShownMessage &)> answer)
 {
     recorder = std::move(r);
@@ -28,7 +42,7 @@ void showMessage(QWidget *parent, const QString &text, const QString &title, Mes
                                       : icon == MessageIcon::Warning   ? QMessageBox::Warning
                                       : icon == MessageIcon::Error     ? QMessageBox::Critical
                                                                        : QMessageBox::NoIcon;
-    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, messageOwner(parent));
     box.exec();
 }
 
@@ -38,7 +52,7 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
         recorder({title, text});
         return answerer ? answerer({title, text}) : false;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, messageOwner(parent));
     QPushButton *yes = box.addButton(QStringLiteral("Taip"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -54,7 +68,7 @@ void reportError(QWidget *parent, const QString &message)
         recorder({title, message, MessageIcon::Error});
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, messageOwner(parent));
     box.exec();
 }
 

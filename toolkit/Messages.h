@@ -15,6 +15,10 @@ enum class MessageIcon
     Error
 };
 
+// The window a message box belongs to, stays above and is centred on: the parent's window when it is
+// shown, else the window in use; nullptr (the screen's centre) when no window is shown.
+QWidget *messageOwner(QWidget *parent);
+
 // Message boxes of the programs. Every message goes through showMessage, so a test can take the
 // messages instead of a modal box (setMessageRecorder).
 void showMessage(QWidget *parent, const QString &text, const QString &title = QString(),

@@ -5,6 +5,7 @@
 #include "EditorTexts.h"
 #include "FontChooser.h"
 #include "Help.h"
+#include "MenuFile.h"
 #include "Messages.h"
 #include "Pranes.h"
 #include "Table.h"
@@ -12,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -45,6 +47,15 @@ void greyBackground(QWidget *edit)
     edit->setPalette(p);
 }
 
+void ExerciseEditor::showEvent(QShowEvent *event)
+{
+    // Enter in a field only finishes the field: no push button of an editor is pressed by it (a dialog
+    // would otherwise press its first button, such as the simple editor's re-spacing).
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+    QDialog::showEvent(event);
+}
+
 void ExerciseEditor::done(int result)
 {
     if (!m_closed) {
@@ -71,9 +82,8 @@ void ExerciseEditor::done(int result)
 
 int ExerciseEditor::exerciseId(const QString &idText)
 {
-    bool ok = false;
-    const int id = idText.trimmed().toInt(&ok);
-    if (!ok || id <= 0)
+    const int id = listLineId(idText);
+    if (id <= 0)
         throw AppError(EditorTexts::badId(idText));
     return id;
 }

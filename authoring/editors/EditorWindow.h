@@ -32,12 +32,15 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
+
     // Commits and writes the editor's tables; throws AppError when it cannot. The tables stay open.
     virtual void FormClose() = 0;
     // Closes the tables once they are written.
     virtual void closeTables() = 0;
 
-    // The exercise Id given as text ("00012" is 12). Throws AppError for anything but a positive number.
+    // The exercise Id given as the number column of a list line, read as the player reads it ("00012"
+    // and "  12a" are 12). Throws AppError when it holds no positive number.
     static int exerciseId(const QString &idText);
     // Positions the table on the record with the Id; when there is none, tells the teacher and appends a
     // record with only that Id. Returns false when the record was created.

@@ -1,8 +1,8 @@
 // The four exercise editors, typed and clicked as a teacher would; the records they leave on disk.
 #include "AuthoringFixture.h"
-#include "EditorTyping.h"
 #include "DataControls.h"
 #include "EditorTexts.h"
+#include "EditorTyping.h"
 #include "Help.h"
 #include "Isbrt.h"
 #include "Meniut.h"
@@ -141,6 +141,10 @@ private slots:
     void badInputIsRefusedAtOnce();
     void markupNotesFollowTheTyping();
     void undoAndRedoInTheControls();
+    void enterInAFieldRunsNoCommand_data();
+    void enterInAFieldRunsNoCommand();
+    void enterKeepsHandPlacedAnswers();
+    void questionStaysAboveItsEditor();
 
 private:
     void fillStore();
@@ -652,6 +656,103 @@ void EditorsTest::undoAndRedoInTheControls()
     const QVariantMap row = records(StoreTable::Movable).first();
     QCOMPARE(row.value("Uzduotis").toString(), QStringLiteral("Sudėliok žodžius"));
     QCOMPARE(row.value("Zodziai").toString(), QStringLiteral("knyga\r\ngarsiai"));
+}
+
+void EditorsTest::enterInAFieldRunsNoCommand_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("theory") << Kind::Theory;
+    QTest::newRow("simple") << Kind::Simple;
+    QTest::newRow("movable") << Kind::Movable;
+    QTest::newRow("underline") << Kind::Underline;
+}
+
+// Enter in any one-line field finishes the field and nothing else: no button of the editor is pressed
+// and the editor stays open. Esc closes it, writing what was typed, as the close box does.
+void EditorsTest::enterInAFieldRunsNoCommand()
+{
+    QFETCH(Kind, kind);
+    AuthoringInstallation install;
+    fillStore();
+    int fields = 0, pressed = 0;
+    bool closedByEsc = false;
+    runEditor(kind, QStringLiteral("1"), [&](QDialog *editor) {
+        for (QAbstractButton *b : editor->findChildren<QAbstractButton *>())
+            QObject::connect(b, &QAbstractButton::clicked, editor, [&pressed] { ++pressed; });
+        for (QLineEdit *edit : editor->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly())
+                continue;
+            ++fields;
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Enter);
+            QVERIFY2(editor->isVisible(), qPrintable(edit->objectName()));
+            QCOMPARE(pressed, 0);
+        }
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Escape);
+        closedByEsc = !editor->isVisible();
+    });
+    QVERIFY(fields > 0 || kind == Kind::Theory); // the theory editor has its text alone
+    QVERIFY(closedByEsc);
+}
+
+// The simple editor's only push button re-spaces every answer; Enter in a Y typed by hand must not.
+void EditorsTest::enterKeepsHandPlacedAnswers()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Simple, QStringLiteral("1"), [&](QDialog *editor) {
+        auto *e = static_cast<TPaprTestKur *>(editor);
+        typeOver(e->DBEdit4, QStringLiteral("77"));
+        QTest::keyClick(e->DBEdit4, Qt::Key_Return);
+        typeOver(e->PrY, QStringLiteral("5"));
+        QTest::keyClick(e->PrY, Qt::Key_Return);
+        QVERIFY(editor->isVisible());
+    });
+    const QList<QVariantMap> answers = records(StoreTable::SimpleAnswers);
+    QCOMPARE(answers[0].value("Y").toInt(), 77);
+    QVERIFY(!answers[1].contains("Y"));
+}
+
+// A question asked from inside an editor belongs to the editor: it is above it and centred on it, not on
+// the main window (which would come in front and hide the editor); afterwards it goes home.
+void EditorsTest::questionStaysAboveItsEditor()
+{
+    AuthoringInstallation install;
+    fillStore();
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 631, 454);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    TKlausDlg ask(&mainWindow);
+    QWidget *owner = nullptr;
+    QPoint centre, editorCentre;
+    whenShown([&](QWidget *w) {
+        auto *editor = qobject_cast<QDialog *>(w);
+        QVERIFY(editor);
+        editor->move(380, 260);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        editorCentre = editor->frameGeometry().center();
+        whenShown([&](QWidget *q) {
+            owner = q->parentWidget();
+            centre = q->frameGeometry().center();
+            QTest::mouseClick(static_cast<TKlausDlg *>(q)->NeBtn, Qt::LeftButton);
+        });
+        click(editor, "SpeedButton4"); // delete the answer? "Ne"
+        editor->close();
+    });
+    {
+        TPaprTestKur editor(ask);
+        editor.Execute(QStringLiteral("1"));
+        QCOMPARE(owner, &editor);
+    }
+    QVERIFY2((centre - editorCentre).manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                                                                            .arg(centre.x())
+                                                                            .arg(centre.y())
+                                                                            .arg(editorCentre.x())
+                                                                            .arg(editorCentre.y())));
+    QCOMPARE(ask.parentWidget(), &mainWindow);
+    QCOMPARE(records(StoreTable::SimpleAnswers).size(), 3); // "Ne" deleted nothing
 }
 
 QTEST_MAIN(EditorsTest)

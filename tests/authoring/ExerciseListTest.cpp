@@ -1,11 +1,14 @@
 // The exercise list of the selected menu element: the grid, new exercises and their Ids, editing,
 // removing and trying an exercise.
 #include "ExerciseList.h"
+#include "EditorTyping.h"
 #include "ExerciseListFixture.h"
+#include "Grading.h"
 #include "JetButton.h"
 #include "Pabrform.h"
 #include "Teorform.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
@@ -19,12 +22,19 @@ private slots:
     void newExerciseInAnEmptyKindTable_data();
     void newExerciseInAnEmptyKindTable();
     void newIdIsOneAboveTheHighestAndNothingIsCreatedWithoutAKind();
+    void newIdIsAboveEveryIdInUse_data();
+    void newIdIsAboveEveryIdInUse();
     void editorChangesAreReloadedAndKeptByLaterWrites();
+    void failedReloadKeepsTheFileForRepair();
+    void editAndTryReadTheIdAsThePlayerDoes();
+    void editorClosedWithoutSavingLeavesTheCopyAsTheFile();
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
     void writingAllTablesSkipsOnlyFilesThatHoldTheirTable();
     void failedCreationChangesNothing_data();
     void failedCreationChangesNothing();
+    void newIsRefusedWithoutAReadableTableOrAnElement_data();
+    void newIsRefusedWithoutAReadableTableOrAnElement();
 };
 
 void ExerciseListTest::percentText_data()
@@ -39,6 +49,8 @@ void ExerciseListTest::percentText_data()
     QTest::newRow("0 of 3") << 0 << 3 << "0";
     QTest::newRow("negative right") << -2 << 3 << "0";
     QTest::newRow("1 of 3 rounds down") << 1 << 3 << " 33";
+    QTest::newRow("23 of 40, an exact half in whole numbers") << 23 << 40 << " 58";
+    QTest::newRow("7 of 200") << 7 << 200 << "  4";
 }
 
 void ExerciseListTest::percentText()
@@ -46,6 +58,10 @@ void ExerciseListTest::percentText()
     QFETCH(int, right);
     QFETCH(int, total);
     QTEST(tryPercentText(right, total), "text");
+    // The player grades the same counters with the same percentage.
+    for (int t = 1; t <= 200; ++t)
+        for (int r = 1; r <= t; ++r)
+            QCOMPARE(tryPercentText(r, t).trimmed().toInt(), gradePercent(r, t));
 }
 
 void ExerciseListTest::gridFollowsTheSelectedElement()
@@ -116,12 +132,14 @@ void ExerciseListTest::newExerciseInAnEmptyKindTable()
     clickItem(w, "Daiktavardis[00001]");
     newExercise(w, name);
 
-    const QString line = "00001" + QString(10, ' ') + name;
+    // Id 1, unless a list already names that exercise: the element's own list names theory 00001.
+    const QString number = ExerciseKind(kind) == ExerciseKind::Theory ? "00002" : "00001";
+    const QString line = number + QString(10, ' ') + name;
     QCOMPARE(storedList(1), listLine(1, "Teorijos langas") + "\r\n" + line + "\r\n");
-    QCOMPARE(gridRows(w), (QStringList{"00001|Teorijos langas", "00001|" + name, "|"}));
+    QCOMPARE(gridRows(w), (QStringList{"00001|Teorijos langas", number + "|" + name, "|"}));
     QCOMPARE(grid(w)->currentRow(), 1); // the new line, selected before its editor opened
     QCOMPARE(rowsWhenEditorOpened, gridRows(w));
-    QCOMPARE(editors->opened, QStringList{name + " 00001"});
+    QCOMPARE(editors->opened, QStringList{name + " " + number});
     QCOMPARE(lineButtons(w), "TTT");
 
     // The records exist on disk with only their keys (a simple exercise with its first question and answer).
@@ -130,7 +148,8 @@ void ExerciseListTest::newExerciseInAnEmptyKindTable()
                                                    {ExerciseKind::Movable, StoreTable::Movable},
                                                    {ExerciseKind::Underline, StoreTable::Underline}};
     const QString key = ExerciseKind(kind) == ExerciseKind::Simple ? "TestoId" : "Id";
-    QCOMPARE(storedRecords(tables[ExerciseKind(kind)]), QStringList{key + "=1"});
+    QCOMPARE(storedRecords(tables[ExerciseKind(kind)]),
+             QStringList{key + "=" + QString::number(number.toInt())});
     if (ExerciseKind(kind) == ExerciseKind::Simple) {
         QCOMPARE(storedRecords(StoreTable::SimpleQuestions), QStringList{"TestoID=1 KlausimoID=1 X=21 Y=21"});
         QCOMPARE(storedRecords(StoreTable::SimpleAnswers),
@@ -162,6 +181,64 @@ void ExerciseListTest::newIdIsOneAboveTheHighestAndNothingIsCreatedWithoutAKind(
     newExercise(w, "Teorijos langas");
     QCOMPARE(gridRows(w), (QStringList{"00008|Teorijos langas", "00009|Teorijos langas", "|"}));
     QCOMPARE(editors->opened, (QStringList{"Teorijos langas 00008", "Teorijos langas 00009"}));
+}
+
+void ExerciseListTest::newIdIsAboveEveryIdInUse_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("otherList"); // the list of element 2; element 1 lists theory 00001
+    QTest::addColumn<bool>("emptyTable");   // the kind's table recreated empty
+    QTest::addColumn<int>("strayQuestion"); // a question row of no exercise (0: none)
+    QTest::addColumn<int>("id");
+    QTest::newRow("recreated theory table, lists name 1") << "Teorijos langas" << QString() << true << 0 << 2;
+    QTest::newRow("a list names an absent theory")
+        << "Teorijos langas" << listLine(5, "Teorijos langas") + "\r\n"
+        << false << 0 << 6;
+    QTest::newRow("an Id read as the player reads it") << "Kilnojamų žodžių pratimas"
+                                                       << "  12a          Kilnojamų žodžių pratimas\r\n"
+                                                       << false << 0 << 13;
+    QTest::newRow("lines of another kind do not count")
+        << "Kilnojamų žodžių pratimas" << listLine(40, "Teorijos langas") + "\r\n"
+        << false << 0 << 2;
+    QTest::newRow("a stray question row") << "Paprastas pratimas" << QString() << false << 9 << 10;
+    QTest::newRow("recreated simple tables, a list names 3")
+        << "Paprastas pratimas" << listLine(3, "Paprastas pratimas") + "\r\n"
+        << true << 0 << 4;
+}
+
+void ExerciseListTest::newIdIsAboveEveryIdInUse()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, otherList);
+    QFETCH(bool, emptyTable);
+    QFETCH(int, strayQuestion);
+    QFETCH(int, id);
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Menu, {{{"Id", 1}, {"Komandos", listLine(1, "Teorijos langas") + "\r\n"}},
+                                 {{"Id", 2}, {"Komandos", otherList}},
+                                 {{"Id", 3}}});
+    const ExerciseKind k = *kindFromName(kind);
+    if (emptyTable) {
+        saveStore(k == ExerciseKind::Simple   ? StoreTable::SimpleWindows
+                  : k == ExerciseKind::Theory ? StoreTable::Theory
+                                              : StoreTable::Movable,
+                  {});
+        if (k == ExerciseKind::Simple) {
+            saveStore(StoreTable::SimpleQuestions, {});
+            saveStore(StoreTable::SimpleAnswers, {});
+        }
+    }
+    if (strayQuestion)
+        saveStore(StoreTable::SimpleQuestions,
+                  {{{"TestoID", 1}, {"KlausimoID", 1}}, {{"TestoID", strayQuestion}, {"KlausimoID", 1}}});
+    TMainForm w;
+    letIn(w);
+    EditorDouble *editors = useEditorDouble(w);
+    clickItem(w, "Gamta[00003]");
+    newExercise(w, kind);
+    QCOMPARE(storedList(3), listLine(id, kind) + "\r\n");
+    QCOMPARE(editors->opened, QStringList{kind + QStringLiteral(" %1").arg(id, 5, 10, QLatin1Char('0'))});
+    QVERIFY(inst.messages.isEmpty());
 }
 
 void ExerciseListTest::editorChangesAreReloadedAndKeptByLaterWrites()
@@ -200,6 +277,101 @@ void ExerciseListTest::editorChangesAreReloadedAndKeptByLaterWrites()
     QCOMPARE(stored.asText("LangCaption"), QStringLiteral("Naujas langas"));
     QCOMPARE(storedList(3), listLine(2, "Paprastas pratimas") + "\r\n");
     QVERIFY(inst.messages.isEmpty());
+}
+
+// What an editor left cannot be read back: the main window marks the table unreadable and never writes
+// its file again, neither with the next new exercise nor at exit.
+void ExerciseListTest::failedReloadKeepsTheFileForRepair()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    EditorDouble *editors = useEditorDouble(w);
+    editors->fill = [](ExerciseKind, const QString &) {
+        writeFile(storeFilePath(StoreTable::Theory), "sugadinta");
+    };
+    clickItem(w, "Daiktavardis[00001]");
+    clickGridRow(w, 0);
+    click(w, "KoreguotiBtn");
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains("Data/Teorija.cds"));
+    editors->fill = {};
+    newExercise(w, "Kilnojamų žodžių pratimas"); // writes every table it changed
+    newExercise(w, "Teorijos langas");           // refused: its table was not read
+    QCOMPARE(inst.messages.size(), 2);
+    QVERIFY(inst.messages[1].text.contains("Data/Teorija.cds"));
+    QuestionAnswerer no({false});
+    w.close();
+    QCOMPARE(fileBytes(storeFilePath(StoreTable::Theory)), QByteArray("sugadinta"));
+    QCOMPARE(storedList(1),
+             listLine(1, "Teorijos langas") + "\r\n" + listLine(2, "Kilnojamų žodžių pratimas") + "\r\n");
+}
+
+// "  12a" in the number column is exercise 12 for the player, for "Bandyti" and for "Tikslinti" alike.
+void ExerciseListTest::editAndTryReadTheIdAsThePlayerDoes()
+{
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1}}, {{"Id", 2}, {"Komandos", "  12a          Teorijos langas\r\n"}}, {{"Id", 3}}});
+    saveStore(StoreTable::Theory, {{{"Id", 12}, {"Teorija", "Dvyliktas"}}});
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Veiksmažodis[00002]");
+    clickGridRow(w, 0);
+    QString shown;
+    whenShown([&](QWidget *editor) {
+        auto *memo = editor->findChild<QPlainTextEdit *>("DBMemo1");
+        QVERIFY(memo);
+        shown = memo->toPlainText();
+        editor->close();
+    });
+    click(w, "KoreguotiBtn");
+    QCOMPARE(shown, QStringLiteral("Dvyliktas"));
+    QVERIFY(inst.messages.isEmpty());
+    QCOMPARE(storedIds(StoreTable::Theory), QList<int>{12}); // no record made for another Id
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+// The real theory editor, whose write fails; the teacher closes it without saving. The main window's copy
+// is then what the file holds, not what was typed.
+void ExerciseListTest::editorClosedWithoutSavingLeavesTheCopyAsTheFile()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    clickGridRow(w, 0);
+    const QString file = storeFilePath(StoreTable::Theory);
+    const QByteArray original = fileBytes(file);
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto *question = qobject_cast<TKlausDlg *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        // "Close without saving?": the file comes back as it was, then "Taip".
+        QVERIFY(QDir().rmdir(file));
+        writeFile(file, original);
+        question->TaipBtn->click();
+    });
+    whenShown([&](QWidget *editor) {
+        auto *memo = editor->findChild<QPlainTextEdit *>("DBMemo1");
+        QVERIFY(memo);
+        typeAtEnd(memo, QStringLiteral(" nepriimtas"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file)); // the write fails: a folder has the file's name
+        answering.start(5);
+        editor->close();
+    });
+    click(w, "KoreguotiBtn");
+    answering.stop();
+    QCOMPARE(inst.messages.size(), 1); // the failed write
+    QCOMPARE(tableToJson(w.MainTeorijaTable), AuthoringInstallation::tableJson(StoreTable::Theory));
+    QVERIFY(w.MainTeorijaTable.findKey({1}));
+    QCOMPARE(w.MainTeorijaTable.asText("Teorija"), QStringLiteral("Pirmas puslapis"));
+    QuestionAnswerer no({false});
+    w.close();
+    QCOMPARE(fileBytes(file), original);
 }
 
 void ExerciseListTest::removingALineKeepsTheExerciseRecords()
@@ -363,6 +535,45 @@ void ExerciseListTest::failedCreationChangesNothing()
     QCOMPARE(gridRows(w), (QStringList{"00001|Teorijos langas", "|"}));
     QCOMPARE(w.MainMeniuLentele.asText("Komandos"), listLine(1, "Teorijos langas") + "\r\n");
     QVERIFY(editors->opened.isEmpty());
+}
+
+void ExerciseListTest::newIsRefusedWithoutAReadableTableOrAnElement_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("damaged"); // a table file that cannot be read at start
+    QTest::addColumn<QString>("why");
+    QTest::newRow("theory table unreadable") << "Teorijos langas"
+                                             << "Data/Teorija.cds"
+                                             << "Data/Teorija.cds";
+    QTest::newRow("one of three simple tables unreadable") << "Paprastas pratimas"
+                                                           << "Data/PaprAtsa.cds"
+                                                           << "Data/PaprAtsa.cds";
+    QTest::newRow("no menu record to list it in") << "Teorijos langas"
+                                                  << "Data/Meniu.cds"
+                                                  << "jo įrašo meniu lentelėje nėra";
+}
+
+void ExerciseListTest::newIsRefusedWithoutAReadableTableOrAnElement()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, damaged);
+    QFETCH(QString, why);
+    AuthoringInstallation inst;
+    writeFile(InstallDir + damaged, "ne lentelė");
+    TMainForm w;
+    letIn(w);
+    EditorDouble *editors = useEditorDouble(w);
+    clickItem(w, "Daiktavardis[00001]");
+    QCOMPARE(inst.messages.size(), 1); // the damaged file, at start
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    newExercise(w, kind);
+    QCOMPARE(inst.messages.size(), 2);
+    QVERIFY2(inst.messages[1].text.contains(why), qPrintable(inst.messages[1].text));
+    QCOMPARE(AuthoringInstallation::storeBytes(), before);
+    QVERIFY(editors->opened.isEmpty());
+    QuestionAnswerer no({false});
+    w.close();
+    QCOMPARE(AuthoringInstallation::storeBytes(), before); // the damaged file stays for repair
 }
 
 QTEST_MAIN(ExerciseListTest)

@@ -5,12 +5,15 @@
 #include "Password.h"
 #include "Settings.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStatusTipEvent>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +37,9 @@ private slots:
     void exitButtonWritesTablesAndAsksTheMenuQuestionOnce();
     void noToTheCloseQuestionLeavesTheMenuFile();
     void menuWriteThatFailsKeepsTheWindowOpen();
+    void closingQuestionPutAwayKeepsTheWindow_data();
+    void closingQuestionPutAwayKeepsTheWindow();
+    void nothingIsReadBeforeTheInstallationIsLocked();
     void damagedTableFileIsNeverOverwritten();
     void missingTableFile_data();
     void missingTableFile();
@@ -191,9 +197,11 @@ void MainWindowTest::menuWriteThatFailsKeepsTheWindowOpen()
     AuthoringInstallation inst;
     TMainForm w;
     letIn(w);
-    // A character the menu file cannot hold: the write is refused and the tree must not be lost.
-    child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Žodžiai ☺"));
+    child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Žodžiai"));
     click(w, "NaujasElementasBtn");
+    // The menu file cannot be replaced (a folder has taken its name): the tree must not be lost.
+    QVERIFY(QFile::remove(MenuFile));
+    QVERIFY(QDir().mkdir(MenuFile));
     {
         QuestionAnswerer answers({true});
         QVERIFY(!w.close());
@@ -201,9 +209,46 @@ void MainWindowTest::menuWriteThatFailsKeepsTheWindowOpen()
     }
     QVERIFY(w.isVisible());
     QCOMPARE(inst.messages.size(), 1);
-    QVERIFY(inst.messages[0].text.contains(QStringLiteral("Windows-1257")));
+    QVERIFY(outlineTexts(w).contains(QStringLiteral("Žodžiai[00004]")));
     QuestionAnswerer no({false});
     QVERIFY(w.close());
+}
+
+// Esc and the close box on the closing question keep the window and the tree; only "Ne" discards.
+void MainWindowTest::closingQuestionPutAwayKeepsTheWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close";
+}
+
+void MainWindowTest::closingQuestionPutAwayKeepsTheWindow()
+{
+    QFETCH(QString, how);
+    AuthoringInstallation inst;
+    const QByteArray menu = inst.menuFile();
+    TMainForm w;
+    letIn(w);
+    child<QLineEdit>(w, "Edit1")->setText("Naujas");
+    click(w, "NaujasElementasBtn");
+    QStringList asked;
+    whenShown([&](QWidget *d) {
+        auto *question = qobject_cast<TKlausDlg *>(d);
+        QVERIFY(question);
+        asked << question->message();
+        if (how == "Esc")
+            QTest::keyClick(question, Qt::Key_Escape);
+        else
+            question->close();
+    });
+    QVERIFY(!w.close());
+    QCOMPARE(asked, QStringList{QStringLiteral("Ar jūs norite įrašyti meniu į diską ?")});
+    QVERIFY(w.isVisible());
+    QVERIFY(outlineTexts(w).contains(QStringLiteral("Naujas[00004]")));
+    QCOMPARE(inst.menuFile(), menu);
+    QuestionAnswerer yes({true});
+    QVERIFY(w.close());
+    QVERIFY(inst.menuFile().contains("Naujas[00004]"));
 }
 
 void MainWindowTest::damagedTableFileIsNeverOverwritten()
@@ -300,6 +345,28 @@ void MainWindowTest::secondInstanceEndsWithoutWriting()
     QCOMPARE(AuthoringInstallation::storeBytes(), before);
     QuestionAnswerer no({false});
     first.close();
+}
+
+// A second Rimvela reads no file of an installation that another one holds: the first may be writing it.
+void MainWindowTest::nothingIsReadBeforeTheInstallationIsLocked()
+{
+    AuthoringInstallation inst;
+    QLockFile other(InstallDir + QStringLiteral(".rimvela.lock"));
+    QVERIFY(other.tryLock(0));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(InstallDir + QStringLiteral("Data")).constData(),
+                              IN_OPEN) >= 0);
+    {
+        TMainForm second; // its reader, if any, has ended when it is destroyed
+        QVERIFY(second.startRefused());
+    }
+    alignas(inotify_event) char events[4096];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    QCOMPARE(got, ssize_t(-1)); // no file of the store was opened
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita Rimvela")));
 }
 
 void MainWindowTest::folderThatCannotBeWrittenIsReportedOnce()
@@ -436,15 +503,20 @@ void MainWindowTest::aboutBox()
 void MainWindowTest::questionDialog()
 {
     TKlausDlg dialog;
+    // Esc is not "Ne": it puts the question away (Dismissed), which a caller that can stay reads as "stay".
     for (const auto &[key, result] : {std::pair{Qt::Key_Return, int(QDialog::Accepted)},
-                                      std::pair{Qt::Key_Escape, int(QDialog::Rejected)}}) {
+                                      std::pair{Qt::Key_Escape, int(TKlausDlg::Dismissed)},
+                                      std::pair{Qt::Key_N, int(QDialog::Rejected)}}) {
         whenShown([key](QWidget *w) {
             auto *d = static_cast<TKlausDlg *>(w);
             QCOMPARE(d->windowTitle(), QStringLiteral("Antraštė"));
             QCOMPARE(d->Teiginys->toPlainText(), QStringLiteral("Ar tikrai?"));
             QVERIFY(d->Teiginys->isReadOnly());
             QVERIFY(d->TaipBtn->x() < d->NeBtn->x());
-            QTest::keyClick(d, key);
+            if (key == Qt::Key_N)
+                QTest::mouseClick(d->NeBtn, Qt::LeftButton);
+            else
+                QTest::keyClick(d, key);
         });
         QCOMPARE(dialog.Ask(QStringLiteral("Ar tikrai?"), QStringLiteral("Antraštė")), result);
         QCOMPARE(dialog.result(), result); // the result stays in the dialog

@@ -2,6 +2,7 @@
 #include "AuthoringFixture.h"
 
 #include <QGroupBox>
+#include <optional>
 #include <random>
 
 namespace {
@@ -45,7 +46,8 @@ private slots:
     void startShowsTheTreeAndTheFirstItem();
     void newElementInAnEmptyTree();
     void newElementAfterAnExpandedCatalog();
-    void newElementWithAnEmptyCaption();
+    void captionsTheMenuFileCannotHoldAreRefused_data();
+    void captionsTheMenuFileCannotHoldAreRefused();
     void newIds_data();
     void newIds();
     void newCatalog();
@@ -56,6 +58,10 @@ private slots:
     void deletingACatalogKeepsItsRecords();
     void deleteAnsweredNo();
     void fieldsFollowTheSelection();
+    void dragInTheTreeLeavesEveryElementItsOwnId();
+    void renameNotAppliedIsAskedAbout_data();
+    void renameNotAppliedIsAskedAbout();
+    void deletingACatalogNamesItAndCountsWhatGoes();
     void expandAndCollapse();
     void search_data();
     void search();
@@ -118,49 +124,98 @@ void MenuTreeTest::newElementAfterAnExpandedCatalog()
     leave(w);
 }
 
-void MenuTreeTest::newElementWithAnEmptyCaption()
+void MenuTreeTest::captionsTheMenuFileCannotHoldAreRefused_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message"); // a part of the refusal
+    QTest::newRow("empty element") << "NaujasElementasBtn"
+                                   << ""
+                                   << "negali būti tuščias";
+    QTest::newRow("blank element") << "NaujasElementasBtn"
+                                   << "  "
+                                   << "negali būti tuščias";
+    QTest::newRow("renamed to empty") << "BitBtn3"
+                                      << ""
+                                      << "negali būti tuščias";
+    QTest::newRow("outside Windows-1257") << "NaujasElementasBtn"
+                                          << "Žodžiai ☺"
+                                          << "Windows-1257";
+    QTest::newRow("catalog outside Windows-1257") << "NaujasKatalogasBtn"
+                                                  << "Ж"
+                                                  << "Windows-1257";
+    QTest::newRow("renamed outside Windows-1257") << "BitBtn3"
+                                                  << "Gamta ☺"
+                                                  << "Windows-1257";
+    QTest::newRow("an alias of element 1") << "NaujasKatalogasBtn"
+                                           << "Mano katalogas[00001]"
+                                           << "„[“";
+    QTest::newRow("closing bracket") << "BitBtn3"
+                                     << "A]"
+                                     << "„]“";
+}
+
+// A caption that the menu file cannot hold, or would read back as another item, never enters the tree:
+// it is refused at once, with a message that says why, and nothing is written.
+void MenuTreeTest::captionsTheMenuFileCannotHoldAreRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
     AuthoringInstallation inst;
     TMainForm w;
     letIn(w);
     clickItem(w, "Gamta[00003]");
-    typeCaption(w, "");
-    click(w, "NaujasElementasBtn");
-    QCOMPARE(outlineTexts(w).last(), QStringLiteral("[00004]"));
-    QCOMPARE(selectedText(w), QStringLiteral("[00004]"));
+    const QStringList before = outlineTexts(w);
+    typeCaption(w, caption);
+    click(w, button.toLatin1().constData());
+    QCOMPARE(outlineTexts(w), before);
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3}));
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY2(inst.messages[0].text.contains(message), qPrintable(inst.messages[0].text));
+    typeCaption(w, "Gamta");
     leave(w);
 }
 
 void MenuTreeTest::newIds_data()
 {
-    QTest::addColumn<int>("lastId");
-    QTest::addColumn<QString>("item"); // empty: refused
-    QTest::newRow("123") << 122 << "Naujas[00123]";
-    QTest::newRow("99999") << 99998 << "Naujas[99999]";
-    QTest::newRow("above 99999") << 99999 << "";
+    QTest::addColumn<QList<int>>("records"); // the menu table's Ids; the tree names 1, 2 and 3
+    QTest::addColumn<QString>("item");       // empty: refused
+    QTest::newRow("123") << QList<int>{5, 122} << "Naujas[00123]";
+    QTest::newRow("99999") << QList<int>{5, 99998} << "Naujas[99999]";
+    QTest::newRow("above 99999") << QList<int>{5, 99999} << "";
+    // A table recreated empty, or one that lacks records the tree names: the tree's Ids stay taken.
+    QTest::newRow("empty table") << QList<int>{} << "Naujas[00004]";
+    QTest::newRow("table below the tree") << QList<int>{1} << "Naujas[00004]";
 }
 
 void MenuTreeTest::newIds()
 {
-    QFETCH(int, lastId);
+    QFETCH(QList<int>, records);
     QFETCH(QString, item);
     AuthoringInstallation inst;
-    saveStore(StoreTable::Menu, {{{"Id", 5}}, {{"Id", lastId}}});
+    QList<QVariantMap> rows;
+    for (int id : records)
+        rows.push_back({{"Id", id}});
+    saveStore(StoreTable::Menu, rows);
     TMainForm w;
     letIn(w);
+    clickItem(w, "Gamta[00003]");
     const QStringList before = outlineTexts(w);
+    const QList<int> idsBefore = AuthoringInstallation::menuIds();
     typeCaption(w, "Naujas");
     click(w, "NaujasElementasBtn");
     if (item.isEmpty()) {
         QCOMPARE(outlineTexts(w), before);
-        QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{5, lastId}));
+        QCOMPARE(AuthoringInstallation::menuIds(), idsBefore);
         QCOMPARE(inst.messages.size(), 1);
         QVERIFY(inst.messages[0].text.contains("99999"));
         click(w, "NaujasKatalogasBtn");
         QCOMPARE(outlineTexts(w), before);
     } else {
         QCOMPARE(selectedText(w), item);
-        QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{5, lastId, lastId + 1}));
+        QCOMPARE(AuthoringInstallation::menuIds(), idsBefore + QList<int>{readNumber(item.right(6))});
+        QCOMPARE(outlineTexts(w).count(item), 1);
     }
     leave(w);
 }
@@ -258,7 +313,9 @@ void MenuTreeTest::deletingACatalogKeepsItsRecords()
     TMainForm w;
     letIn(w);
     click(w, "TrintiButton");
-    QCOMPARE(yes.asked, QStringList{QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą ?")});
+    QCOMPARE(yes.asked,
+             QStringList{QStringLiteral("Ar jūs tikrai norite ištrinti katalogą „Lietuvių kalba“ ? "
+                                        "Kartu su juo bus ištrinta: 2 meniu elementai.")});
     QCOMPARE(yes.titles, QStringList{QStringLiteral("Būkite atsargūs !")});
     QCOMPARE(outlineTexts(w), QStringList{"Gamta[00003]"});
     QCOMPARE(selectedText(w), QStringLiteral("Gamta[00003]"));
@@ -267,6 +324,42 @@ void MenuTreeTest::deletingACatalogKeepsItsRecords()
     typeCaption(w, "Vėl");
     click(w, "NaujasElementasBtn");
     QCOMPARE(selectedText(w), QStringLiteral("Vėl[00004]")); // last Id + 1, not a freed one
+    leave(w);
+}
+
+void MenuTreeTest::deletingACatalogNamesItAndCountsWhatGoes()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile("A\r\n\ta1[00001]\r\n\tB\r\n\t\tb1[00002]\r\n\t\tb2[00003]\r\nC[00004]\r\n");
+    TMainForm w;
+    letIn(w);
+    const QStringList before = outlineTexts(w);
+    QStringList asked;
+    auto *dialog = w.questionDialog();
+    // Enter alone keeps the catalog: "Ne" is the default button of this question.
+    whenShown([&asked](QWidget *d) {
+        auto *question = qobject_cast<TKlausDlg *>(d);
+        QVERIFY(question);
+        asked << question->message();
+        QVERIFY(question->NeBtn->isDefault());
+        QCOMPARE(question->focusWidget(), question->NeBtn);
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    click(w, "TrintiButton");
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(outlineTexts(w), before);
+    QCOMPARE(asked,
+             QStringList{QStringLiteral("Ar jūs tikrai norite ištrinti katalogą „A“ ? Kartu su juo bus "
+                                        "ištrinta: 3 meniu elementai ir 1 katalogas.")});
+    // One element: its name, and "Taip" stays the default.
+    clickItem(w, "C[00004]");
+    {
+        QuestionAnswerer yes({true});
+        click(w, "TrintiButton");
+        QCOMPARE(yes.asked, QStringList{QStringLiteral(
+                                "Ar jūs tikrai norite ištrinti aktyvų meniu elementą „C[00004]“ ?")});
+    }
+    QCOMPARE(outlineTexts(w), before.mid(0, 5));
     leave(w);
 }
 
@@ -321,6 +414,84 @@ void MenuTreeTest::fieldsFollowTheSelection()
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Up);
     QCOMPARE(field(w, "Edit1"), QStringLiteral("Lietuvių kalba"));
+    leave(w);
+}
+
+// A press on one item and a release on another, with the mouse moving between them while the button is
+// down: the fields, the list and "Keisti" follow the item where the mouse was released.
+void MenuTreeTest::dragInTheTreeLeavesEveryElementItsOwnId()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    click(w, "SpeedButton5"); // expand everything
+    clickItem(w, "Daiktavardis[00001]");
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00001]"));
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    auto at = [&](const QString &text) {
+        const QRect r = tree->visualItemRect(tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive)[0]);
+        return tree->viewport()->mapTo(&w, r.center());
+    };
+    QWindow *window = w.windowHandle();
+    const QPoint from = at("Daiktavardis[00001]"), to = at("Gamta[00003]");
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 4);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    QTRY_COMPARE(field(w, "IdNm"), QStringLiteral("[00003]"));
+    QCOMPARE(selectedText(w), QStringLiteral("Gamta[00003]"));
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Gamta"));
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 3);
+    QVERIFY(!child<QWidget>(w, "ExerciseGroup")->isHidden());
+    click(w, "BitBtn3");
+    QCOMPARE(outlineTexts(w), (QStringList{"Lietuvių kalba", "\tDaiktavardis[00001]", "\tVeiksmažodis[00002]",
+                                           "Gamta[00003]"}));
+    leave(w);
+}
+
+void MenuTreeTest::renameNotAppliedIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("how"); // what takes the selection elsewhere
+    QTest::newRow("applied, mouse") << true << "mouse";
+    QTest::newRow("applied, keys") << true << "keys";
+    QTest::newRow("applied, search") << true << "search";
+    QTest::newRow("applied, menu write") << true << "write";
+    QTest::newRow("dropped by the teacher, mouse") << false << "mouse";
+}
+
+void MenuTreeTest::renameNotAppliedIsAskedAbout()
+{
+    QFETCH(bool, apply);
+    QFETCH(QString, how);
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    typeCaption(w, "Gamta ir žmogus");
+    std::optional<QuestionAnswerer> answering(std::in_place, QList<bool>{apply, true});
+    QuestionAnswerer &answers = *answering;
+    if (how == "mouse") {
+        clickItem(w, "Lietuvių kalba");
+    } else if (how == "keys") {
+        child<QTreeWidget>(w, "MeniuOutline")->setFocus();
+        QTest::keyClick(child<QTreeWidget>(w, "MeniuOutline"), Qt::Key_Up);
+    } else if (how == "search") {
+        searchFor(w, "Lietuvių");
+    } else {
+        click(w, "SpeedButton2");
+    }
+    QVERIFY(!answers.asked.isEmpty());
+    QCOMPARE(answers.asked[0],
+             QStringLiteral("Pavadinimas „Gamta“ pakeistas į „Gamta ir žmogus“, bet pakeitimas "
+                            "dar nepritaikytas (mygtukas „Keisti“). Ar pritaikyti jį ?"));
+    QCOMPARE(outlineTexts(w).last(),
+             apply ? QStringLiteral("Gamta ir žmogus[00003]") : QStringLiteral("Gamta[00003]"));
+    if (how == "write")
+        QVERIFY(inst.menuFile().contains(encodeWindows1257("Gamta ir žmogus[00003]\r\n")));
+    else
+        QCOMPARE(selectedText(w), QStringLiteral("Lietuvių kalba"));
+    answering.reset();
     leave(w);
 }
 
@@ -431,9 +602,9 @@ void MenuTreeTest::buttonsFollowTheSelection()
     clickItem(w, "Daiktavardis[00001]");
     QVERIFY(enabled(w, "IVirsuButton"));
     QVERIFY(exerciseGroupShown(w));
-    // A catalog without children keeps the exercise group, on the element clicked before.
+    // A catalog without children has no exercise list: no other element's list can be changed from it.
     clickItem(w, "Tuščias");
-    QVERIFY(exerciseGroupShown(w));
+    QVERIFY(!exerciseGroupShown(w));
     QVERIFY(!enabled(w, "IApaciaButton")); // the last item
     QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 1);
     // Moving the item to the top disables "up" at once.
@@ -541,6 +712,7 @@ void MenuTreeTest::writtenFilesReadAndWriteBackIdentically()
         const QByteArray written = inst.menuFile();
         TMainForm w;
         letIn(w);
+        QVERIFY(QFile::remove(MenuFile)); // what is compared below is what the write made
         QuestionAnswerer yes({true});
         click(w, "SpeedButton2");
         QCOMPARE(yes.asked.size(), 1);

@@ -28,6 +28,7 @@ private slots:
     void playRandomSoundSkipsEmptyFolders();
     void soundBackendLoadsFromTheInstallationFolder();
     void errorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn();
+    void messageBoxesSitOverTheWindowInUse();
     void helpFileTopicsParagraphsAndLinks();
     void helpViewerFollowsLinksAndFallsBackToContents();
     void helpEntryOpensTheWindowsTopicWithF1();
@@ -91,6 +92,37 @@ void ToolkitTest::errorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn()
     QCOMPARE(inst.messageTexts(), QStringList{"Negaliu atidaryti failo „x.bmp“."});
     QVERIFY(!runReported(nullptr, [] { throw AppError(QStringLiteral("Antra klaida.")); }));
     QCOMPARE(inst.messageTexts().last(), QStringLiteral("Antra klaida."));
+}
+
+// A message about a window that is not shown yet (the refused password, before the main window appears)
+// is centred on the screen, not on the hidden window's corner; one about a shown window is centred on it.
+void ToolkitTest::messageBoxesSitOverTheWindowInUse()
+{
+    // Shows a message and returns where its box stood and which window it belonged to.
+    const auto boxOf = [](QWidget *parent) {
+        std::pair<QPoint, QWidget *> seen;
+        whenShown([&seen](QWidget *box) {
+            seen = {box->frameGeometry().center(), box->parentWidget()};
+            box->close();
+        });
+        showMessage(parent, QStringLiteral("Pranešimas"), QStringLiteral("Antraštė"));
+        return seen;
+    };
+    QWidget hidden;
+    hidden.setGeometry(0, 0, 631, 454);
+    const auto [alone, noOwner] = boxOf(&hidden);
+    QVERIFY2((alone - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1,%2").arg(alone.x()).arg(alone.y())));
+    QCOMPARE(noOwner, nullptr);
+
+    QWidget shown;
+    shown.setGeometry(300, 200, 400, 300);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const auto [over, owner] = boxOf(&shown);
+    QVERIFY2((over - shown.frameGeometry().center()).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("%1,%2").arg(over.x()).arg(over.y())));
+    QCOMPARE(owner, &shown);
 }
 
 void ToolkitTest::helpFileTopicsParagraphsAndLinks()
