@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "DataMessages.h"
 #include "Konstant.h"
+#include "Utf8Check.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -302,7 +303,7 @@ private:
                     if (bytes <= 0)
                         break;
                     // Texts are stored as UTF-8; anything else would be read with replacement marks.
-                    if (!QByteArrayView(text, bytes).isValidUtf8())
+                    if (!isWellFormedUtf8(QByteArrayView(text, bytes)))
                         throw AppError(DataMessages::valueProblem(
                             m_path, int(records.size()), def.fields[c].name,
                             QStringLiteral("tekstas sugadintas (ne UTF-8 baitai)")));

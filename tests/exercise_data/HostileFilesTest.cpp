@@ -61,6 +61,14 @@ TEST_F(HostileFilesTest, DamageIsRefusedNamingTheFileAndWhatIsWrong)
          {"raktas (Tipas, Id)"}},
         {"invalid UTF-8", false, "UPDATE records SET Hint = CAST(x'C328' AS TEXT) WHERE Id = 2;",
          {"2 įrašo laukas „Hint“", "ne UTF-8"}},
+        {"surrogate deep in a long memo", false,
+         "UPDATE records SET Komandos = CAST(x'C5BEC5BEC5BEC5BEC5BE6161616161616161616161616161616161616161'"
+         " || x'EDA080' || x'C4856161616161616161616161616161616161616161' AS TEXT) WHERE Id = 3;",
+         {"3 įrašo laukas „Komandos“", "ne UTF-8"}},
+        {"letter cut short at the end of a long memo", false,
+         "UPDATE records SET Komandos = "
+         "CAST(x'61616161616161616161616161616161616161616161616161616161616161C5' AS TEXT) WHERE Id = 1;",
+         {"1 įrašo laukas „Komandos“", "ne UTF-8"}},
         {"fractional Id", false, "UPDATE records SET Id = 2.5 WHERE Id = 2;",
          {"laukas „Id“", "2.5", "nėra sveikasis"}},
         {"repeated key", false, "UPDATE records SET Id = 1 WHERE Id = 3;",
