@@ -1,15 +1,45 @@
-// The table reader's UTF-8 check refuses exactly what Qt's own check refuses, on short texts (checked a
-// byte at a time) and long ones (checked sixteen bytes at a time), wherever in the text the fault is.
+// The table reader's UTF-8 check refuses exactly what Qt's own check refuses, with every method the
+// processor has (a byte at a time, sixteen bytes at a time), wherever in the text the fault is.
 #include "Utf8Check.h"
 #include "TestSupport.h"
 
 #include <random>
+#include <vector>
 
 namespace {
 
+// The methods this processor has; the tests try each.
+const std::vector<Utf8Method> &methods()
+{
+    static const std::vector<Utf8Method> available = [] {
+        std::vector<Utf8Method> all;
+        for (Utf8Method m : {Utf8Method::Scalar, Utf8Method::Ssse3})
+            if (utf8MethodAvailable(m))
+                all.push_back(m);
+        return all;
+    }();
+    return available;
+}
+
 bool sameAsQt(const QByteArray &bytes)
 {
-    return isWellFormedUtf8(bytes) == QByteArrayView(bytes).isValidUtf8();
+    const bool qt = QByteArrayView(bytes).isValidUtf8();
+    if (isWellFormedUtf8(bytes) != qt)
+        return false;
+    for (Utf8Method m : methods())
+        if (isWellFormedUtf8(bytes, m) != qt)
+            return false;
+    return true;
+}
+
+// Every method's answer, which must all be the same.
+bool wellFormed(const QByteArray &bytes)
+{
+    const bool best = isWellFormedUtf8(bytes);
+    for (Utf8Method m : methods())
+        EXPECT_EQ(isWellFormedUtf8(bytes, m), best)
+            << "method " << int(m) << " on " << bytes.toHex().toStdString();
+    return best;
 }
 
 QByteArray hex(const char *digits)
@@ -21,23 +51,24 @@ QByteArray hex(const char *digits)
 
 TEST(Utf8Check, KnownTextsAndFaults)
 {
+    ASSERT_TRUE(utf8MethodAvailable(Utf8Method::Scalar));
     for (const char *good :
          {"", "61", "c485", "e2809e", "f09f9880", "efbfbf", "ed9fbf", "ee8080", "f48fbfbf", "7f"})
-        EXPECT_TRUE(isWellFormedUtf8(hex(good))) << good;
+        EXPECT_TRUE(wellFormed(hex(good))) << good;
     for (const char *bad : {"80", "bf", "c0af", "c1bf", "c3", "c328", "e080af", "e09fbf", "eda080", "edbfbf",
                             "e282", "f08fbfbf", "f4908080", "f5808080", "f8", "ff", "f09f98", "c485bf"})
-        EXPECT_FALSE(isWellFormedUtf8(hex(bad))) << bad;
+        EXPECT_FALSE(wellFormed(hex(bad))) << bad;
     // The same, deep in a long Lithuanian text and at its end.
     const QByteArray letters = QStringLiteral("ąžuolas šaknys ").toUtf8().repeated(4);
-    EXPECT_TRUE(isWellFormedUtf8(letters));
+    EXPECT_TRUE(wellFormed(letters));
     for (const char *bad : {"80", "c0af", "eda080", "f4908080", "f09f98", "e282"}) {
         for (qsizetype at = 0; at <= letters.size(); ++at) {
             QByteArray text = letters;
             text.insert(at, hex(bad));
             // Inserted inside a letter, the text is wrong anyway; between letters, only because of it.
-            EXPECT_FALSE(isWellFormedUtf8(text)) << bad << " at " << at;
+            EXPECT_FALSE(wellFormed(text)) << bad << " at " << at;
         }
-        EXPECT_FALSE(isWellFormedUtf8(letters + hex(bad))) << bad << " at the end";
+        EXPECT_FALSE(wellFormed(letters + hex(bad))) << bad << " at the end";
     }
 }
 
