@@ -132,3 +132,17 @@ TEST_F(HostileFilesTest, CheckListsValuesTheDataModelForbids)
           "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis."})
         EXPECT_TRUE(problems.contains(QString::fromUtf8(fragment))) << problems.toStdString();
 }
+
+TEST_F(HostileFilesTest, RowidsFarBeyondTheRecordCountAreReadRight)
+{
+    // The reader sizes its record list by the largest rowid; another tool may leave one far beyond the count.
+    sql(menuFile(), "UPDATE records SET rowid = 9000000000000000000 WHERE Id = 2;"
+                    "UPDATE records SET rowid = 4000000000 WHERE Id = 3;");
+    Table t("t");
+    loadStoreTable(t, StoreTable::Menu);
+    ASSERT_EQ(t.recordCount(), 3);
+    for (int id = 1; id <= 3; ++id) {
+        ASSERT_TRUE(t.findKey({id}));
+        EXPECT_EQ(t.asText("Hint"), QStringLiteral("Užuomina %1").arg(id));
+    }
+}
