@@ -3,12 +3,14 @@
 #include "AppError.h"
 #include "DataMessages.h"
 #include "Konstant.h"
+#include "Utf8Check.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -111,6 +113,29 @@ struct Statement
 
 // ---- reading ------------------------------------------------------------------------------------
 
+// Orders records by the key fields of a definition.
+class KeyOrder
+{
+public:
+    explicit KeyOrder(const TableDef &def)
+    {
+        for (const QString &k : def.key)
+            for (int i = 0; i < def.fields.size(); ++i)
+                if (def.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
+                    m_fields.push_back(size_t(i));
+    }
+    int compare(const Record &a, const Record &b) const
+    {
+        for (size_t f : m_fields)
+            if (const int c = compareFieldValues(a[f], b[f]))
+                return c;
+        return 0;
+    }
+
+private:
+    std::vector<size_t> m_fields;
+};
+
 class Reader
 {
 public:
@@ -121,7 +146,9 @@ public:
         if (!QFileInfo(m_path).isFile())
             throw AppError(DataMessages::tableFileMissing(m_path));
         QByteArray name = QFile::encodeName(m_path);
-        int flags = SQLITE_OPEN_READONLY;
+        // The connection lives and dies in this reader, on one thread: it needs no mutex of its own, which
+        // would otherwise be taken and released for every value read.
+        int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
         if (isWalModeFile(m_path)) {
             // Another SQLite client switched the file to WAL mode. With its log empty or gone, the file
             // itself holds everything: read it as it is, so that SQLite creates no log or shared-memory
@@ -262,7 +289,12 @@ private:
             isKey.push_back(def.key.contains(f.name, Qt::CaseInsensitive));
         }
 
+        // Whether the records come in ascending key order, as written, is seen while each one and the one
+        // before it are fresh in the cache.
+        const KeyOrder keyOrder(def);
+        bool inKeyOrder = true;
         std::vector<Record> records;
+        records.reserve(expectedRecordCount());
         int rc;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
             Record &rec = records.emplace_back(size_t(n));
@@ -302,7 +334,7 @@ private:
                     if (bytes <= 0)
                         break;
                     // Texts are stored as UTF-8; anything else would be read with replacement marks.
-                    if (!QByteArrayView(text, bytes).isValidUtf8())
+                    if (!isWellFormedUtf8(QByteArrayView(text, bytes)))
                         throw AppError(DataMessages::valueProblem(
                             m_path, int(records.size()), def.fields[c].name,
                             QStringLiteral("tekstas sugadintas (ne UTF-8 baitai)")));
@@ -311,10 +343,30 @@ private:
                 }
                 }
             }
+            if (inKeyOrder && records.size() > 1)
+                inKeyOrder = keyOrder.compare(records[records.size() - 2], rec) < 0;
         }
         finish(rc);
-        sortAndCheckKeys(def, records);
+        if (records.size() < records.capacity() / 2)
+            records.shrink_to_fit(); // the guess was far off: keep no room the table will not use
+        if (!inKeyOrder)
+            sortAndCheckKeys(def, keyOrder, records);
         return records;
+    }
+
+    // How many records to make room for: the largest rowid, which is the record count in a file we wrote.
+    // Only a guess: no more than the file could hold at a few bytes a record, so that a stray huge rowid
+    // reserves little, and the vector still grows past it when needed. Any failure here means no guess:
+    // the reading itself reports what is wrong with the file.
+    size_t expectedRecordCount()
+    {
+        Statement st;
+        if (sqlite3_prepare_v2(m_db.db, "SELECT max(rowid) FROM records", -1, &st.stmt, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_step(st.stmt) != SQLITE_ROW)
+            return 0;
+        const sqlite3_int64 mostTheFileHolds = QFileInfo(m_path).size() / 4;
+        return size_t(std::clamp<sqlite3_int64>(sqlite3_column_int64(st.stmt, 0), 0, mostTheFileHolds));
     }
 
     [[noreturn]] void badValue(const TableDef &def, int column, size_t row)
@@ -326,24 +378,9 @@ private:
 
     // Records are written in key order; a file changed by other tools may not be. Sort then, and refuse
     // repeated keys: a table whose key is not unique cannot be trusted.
-    void sortAndCheckKeys(const TableDef &def, std::vector<Record> &records)
+    void sortAndCheckKeys(const TableDef &def, const KeyOrder &keyOrder, std::vector<Record> &records)
     {
-        std::vector<int> keyFields;
-        for (const QString &k : def.key)
-            for (int i = 0; i < def.fields.size(); ++i)
-                if (def.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
-                    keyFields.push_back(i);
-        auto compare = [&](const Record &a, const Record &b) {
-            for (int f : keyFields)
-                if (const int c = compareFieldValues(a[size_t(f)], b[size_t(f)]))
-                    return c;
-            return 0;
-        };
-        bool sorted = true;
-        for (size_t i = 1; i < records.size() && sorted; ++i)
-            sorted = compare(records[i - 1], records[i]) < 0;
-        if (sorted)
-            return;
+        auto compare = [&](const Record &a, const Record &b) { return keyOrder.compare(a, b); };
         // Sort positions, so that a repeated key can be named by the record's place in the file.
         std::vector<size_t> order(records.size());
         for (size_t i = 0; i < order.size(); ++i)

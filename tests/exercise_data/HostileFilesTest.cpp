@@ -61,6 +61,14 @@ TEST_F(HostileFilesTest, DamageIsRefusedNamingTheFileAndWhatIsWrong)
          {"raktas (Tipas, Id)"}},
         {"invalid UTF-8", false, "UPDATE records SET Hint = CAST(x'C328' AS TEXT) WHERE Id = 2;",
          {"2 įrašo laukas „Hint“", "ne UTF-8"}},
+        {"surrogate deep in a long memo", false,
+         "UPDATE records SET Komandos = CAST(x'C5BEC5BEC5BEC5BEC5BE6161616161616161616161616161616161616161'"
+         " || x'EDA080' || x'C4856161616161616161616161616161616161616161' AS TEXT) WHERE Id = 3;",
+         {"3 įrašo laukas „Komandos“", "ne UTF-8"}},
+        {"letter cut short at the end of a long memo", false,
+         "UPDATE records SET Komandos = "
+         "CAST(x'61616161616161616161616161616161616161616161616161616161616161C5' AS TEXT) WHERE Id = 1;",
+         {"1 įrašo laukas „Komandos“", "ne UTF-8"}},
         {"fractional Id", false, "UPDATE records SET Id = 2.5 WHERE Id = 2;",
          {"laukas „Id“", "2.5", "nėra sveikasis"}},
         {"repeated key", false, "UPDATE records SET Id = 1 WHERE Id = 3;",
@@ -123,4 +131,18 @@ TEST_F(HostileFilesTest, CheckListsValuesTheDataModelForbids)
           "Data/Meniu.cds: 2 įrašas (Id = 2), laukas „Hint“: ženklo „漢“ (U+6f22)",
           "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis."})
         EXPECT_TRUE(problems.contains(QString::fromUtf8(fragment))) << problems.toStdString();
+}
+
+TEST_F(HostileFilesTest, RowidsFarBeyondTheRecordCountAreReadRight)
+{
+    // The reader sizes its record list by the largest rowid; another tool may leave one far beyond the count.
+    sql(menuFile(), "UPDATE records SET rowid = 9000000000000000000 WHERE Id = 2;"
+                    "UPDATE records SET rowid = 4000000000 WHERE Id = 3;");
+    Table t("t");
+    loadStoreTable(t, StoreTable::Menu);
+    ASSERT_EQ(t.recordCount(), 3);
+    for (int id = 1; id <= 3; ++id) {
+        ASSERT_TRUE(t.findKey({id}));
+        EXPECT_EQ(t.asText("Hint"), QStringLiteral("Užuomina %1").arg(id));
+    }
 }
