@@ -245,7 +245,9 @@ bool MovableForm::prepare(int id)
     m_measure = std::make_unique<FontMeasure>(ExerciseFont);
 
     setWindowTitle(Table1.asText(QStringLiteral("Uzduotis")));
-    const QSize outer(storedPixels(Table1, QStringLiteral("Ilgis")), storedPixels(Table1, QStringLiteral("Aukstis")));
+    const QSize outer = fitToScreen(
+        QSize(storedPixels(Table1, QStringLiteral("Ilgis")), storedPixels(Table1, QStringLiteral("Aukstis"))),
+        this);
     const QSize client = clientSizeFor(outer).expandedTo(QSize(0, 0));
     setFixedSize(client);
     Image1->setGeometry(rect());

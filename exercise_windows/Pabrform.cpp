@@ -207,8 +207,9 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
 
     // The stored outer size; one too small for the heading, a line of text and the buttons gets the
     // form's own size, so the finish button can always be reached.
-    const QSize stored(storedPixels(Table1, QStringLiteral("Lango ilgis")),
-                       storedPixels(Table1, QStringLiteral("Lango aukstis")));
+    const QSize stored = fitToScreen(QSize(storedPixels(Table1, QStringLiteral("Lango ilgis")),
+                                           storedPixels(Table1, QStringLiteral("Lango aukstis"))),
+                                     this);
     const QSize client = clientSizeFor(stored);
     const int headingHeight = Label1->sizeHint().height();
     const int buttonTop = stored.height() - BitBtn1->height() - 30;

@@ -103,8 +103,9 @@ bool TPaprTestForma::prepare(int id)
     setPalette(p);
 
     // A stored size too small to reach the button (a new exercise has none) opens at the design size.
-    const QSize outer(storedPixels(TestLangTable, QStringLiteral("LangIlg")),
-                      storedPixels(TestLangTable, QStringLiteral("LangAukst")));
+    const QSize outer = fitToScreen(QSize(storedPixels(TestLangTable, QStringLiteral("LangIlg")),
+                                          storedPixels(TestLangTable, QStringLiteral("LangAukst"))),
+                                    this);
     const bool usable = outer.width() - BitBtn1->width() - 15 >= 0 &&
                         outer.height() - BitBtn1->height() - 30 >= 0 && clientSizeFor(outer).width() > 0 &&
                         clientSizeFor(outer).height() > 0;
@@ -122,7 +123,8 @@ bool TPaprTestForma::prepare(int id)
         auto *box = new QuestionBox(this);
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         setWindowColour(box, PaleGreen);
-        box->setGeometry(storedPixels(KlausTable, QStringLiteral("X")), storedPixels(KlausTable, QStringLiteral("Y")),
+        box->setGeometry(storedPixels(KlausTable, QStringLiteral("X")),
+                         storedPixels(KlausTable, QStringLiteral("Y")),
                          storedPixels(KlausTable, QStringLiteral("Ilgis")),
                          storedPixels(KlausTable, QStringLiteral("Aukstis")));
         auto *question = new QLabel(KlausTable.asText(QStringLiteral("Klausimas")), box);

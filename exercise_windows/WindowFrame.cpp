@@ -25,6 +25,12 @@ void setWindowColour(QWidget *window, const QColor &colour)
     window->setAutoFillBackground(true);
 }
 
+QSize fitToScreen(QSize outer, const QWidget *window)
+{
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? outer.boundedTo(screen->availableGeometry().size()) : outer;
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

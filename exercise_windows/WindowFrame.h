@@ -22,6 +22,10 @@ inline QSize outerSizeOf(QSize client)
     return client + OuterFrame;
 }
 
+// A stored outer size made to fit the screen the window opens on: a teacher may choose a window larger
+// than a pupil's screen, and its buttons at the bottom right would then lie beyond the screen's edge.
+QSize fitToScreen(QSize outer, const QWidget *window);
+
 // The pictures the exercise windows carry with them.
 QPixmap
 windowPicture(const QString &name); // "toliau", "toliau_pele", "rodykle_atgal", "rodykle_pirmyn", "juosta"

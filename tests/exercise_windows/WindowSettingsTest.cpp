@@ -8,7 +8,11 @@
 #include "StoreFixture.h"
 #include "WidgetTestSupport.h"
 
+#include "JetButton.h"
+
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 class WindowSettingsTest : public QObject
 {
@@ -17,6 +21,7 @@ private slots:
     void simpleAndMovableWindowsTakeTheirFontsFromTheSettingsFile();
     void windowsStaySaneWithExtremeStoredSizes_data();
     void windowsStaySaneWithExtremeStoredSizes();
+    void windowLargerThanTheScreenKeepsItsButtonsOnIt();
 };
 
 void WindowSettingsTest::simpleAndMovableWindowsTakeTheirFontsFromTheSettingsFile()
@@ -38,7 +43,8 @@ void WindowSettingsTest::simpleAndMovableWindowsTakeTheirFontsFromTheSettingsFil
     saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", 600}, {"LangAukst", 400}}});
     saveStore(StoreTable::SimpleQuestions,
               {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", 10}, {"Y", 10}, {"Ilgis", 300}, {"Aukstis", 100}}});
-    saveStore(StoreTable::SimpleAnswers, {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}}});
+    saveStore(StoreTable::SimpleAnswers,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}}});
     int right = 0, total = 0;
     QFont movableFont, simpleFont;
     QColor simpleText;
@@ -94,10 +100,12 @@ void WindowSettingsTest::windowsStaySaneWithExtremeStoredSizes()
                                      {"LangIlgis", box},
                                      {"Tipas", 1}}});
     saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", size}, {"LangAukst", size}}});
-    saveStore(StoreTable::SimpleQuestions,
-              {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", box}, {"Y", box}, {"Ilgis", box}, {"Aukstis", box}}});
-    saveStore(StoreTable::SimpleAnswers,
-              {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}, {"X", box}, {"Y", box}}});
+    saveStore(
+        StoreTable::SimpleQuestions,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", box}, {"Y", box}, {"Ilgis", box}, {"Aukstis", box}}});
+    saveStore(
+        StoreTable::SimpleAnswers,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}, {"X", box}, {"Y", box}}});
     saveStore(StoreTable::Underline, {{{"Id", 1},
                                        {"Caption", "Testas"},
                                        {"Tekstas", "Katė @miega.\r\n"},
@@ -135,6 +143,69 @@ void WindowSettingsTest::windowsStaySaneWithExtremeStoredSizes()
         QVERIFY2(s.height() >= 0 && s.height() <= MaxStoredPixels, qPrintable(QString::number(s.height())));
     }
     QVERIFY(qAbs(right) <= 1 && total >= 0 && total <= 2);
+}
+
+// A teacher may choose a window larger than a pupil's screen: the window opens no larger than the screen,
+// and the next-page and finish buttons lie wholly inside it, where the pupil can reach them.
+void WindowSettingsTest::windowLargerThanTheScreenKeepsItsButtonsOnIt()
+{
+    TestInstallation inst;
+    writePicture(SimpleDir + "FONAS.BMP", QSize(100, 100), Qt::white);
+    writePicture(MovablePicturesDir + "A.BMP", QSize(100, 100), Qt::white);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const int width = screen.width() + 300, height = screen.height() + 200;
+    saveStore(StoreTable::Movable, {{{"Id", 1},
+                                     {"Uzduotis", "Plati"},
+                                     {"Sakiniai", "Ant stalo guli\r\n"},
+                                     {"Zodziai", "knyga\r\n"},
+                                     {"Ilgis", width},
+                                     {"Aukstis", height},
+                                     {"LangIlgis", 100},
+                                     {"Tipas", 1}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", width}, {"LangAukst", height}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"X", 10}, {"Y", 10}, {"Ilgis", 300}, {"Aukstis", 100}}});
+    saveStore(
+        StoreTable::SimpleAnswers,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "a"}, {"X", 5}, {"Y", 5}}});
+    saveStore(StoreTable::Underline, {{{"Id", 1},
+                                       {"Caption", "Testas"},
+                                       {"Antraste", "Pabrauk"},
+                                       {"Tekstas", "Katė @miega.\r\n"},
+                                       {"PabrIsbr", "Pabraukiami"},
+                                       {"Lango ilgis", width},
+                                       {"Lango aukstis", height}}});
+    QStringList checked;
+    const auto check = [&](QWidget *window, QList<TJetButton *> buttons) {
+        QTimer::singleShot(0, window, [&checked, window, buttons, screen] {
+            QVERIFY2(window->frameGeometry().width() <= screen.width() &&
+                         window->frameGeometry().height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+            for (TJetButton *b : buttons)
+                if (b->isVisible())
+                    QVERIFY2(window->rect().contains(b->geometry()),
+                             qPrintable(window->metaObject()->className()));
+            checked << QString::fromLatin1(window->metaObject()->className());
+            window->close();
+        });
+    };
+    int right = 0, total = 0;
+    {
+        TNesiotiForm w;
+        check(&w, {w.nextButton(), w.finishButton()});
+        w.RunExercise(1, right, total);
+    }
+    {
+        TPaprTestForma w;
+        check(&w, {w.button()});
+        w.RunExercise(1, right, total);
+    }
+    {
+        TTestoSuIsbrPabrZodziaisForma w;
+        check(&w, {w.nextButton(), w.finishButton()});
+        w.Execute(1, right, total);
+    }
+    QCOMPARE(checked, (QStringList{"TNesiotiForm", "TPaprTestForma", "TTestoSuIsbrPabrZodziaisForma"}));
 }
 
 QTEST_MAIN(WindowSettingsTest)
