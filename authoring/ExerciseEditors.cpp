@@ -31,8 +31,7 @@ public:
     }
 
 private:
-    template<typename Editor>
-    void run(const QString &idText)
+    template <typename Editor> void run(const QString &idText)
     {
         Editor editor(m_ask, m_parent);
         editor.Execute(idText);

@@ -196,6 +196,7 @@ private:
     std::vector<QTreeWidgetItem *> m_viewItems; // the tree control's item of each outline item
     bool m_showingOutline = false;
     int m_fieldsItem = -1; // the outline item whose caption and number the element fields show
+    bool m_followingTree = false;
 
     bool m_menuSave = true;
     bool m_startRefused = false;

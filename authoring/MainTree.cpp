@@ -158,8 +158,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::followTreeSelection()
 {
+    // The question about an unapplied rename runs an event loop of its own, where the same change of
+    // the tree can be reported again (the release of the mouse button): it is followed once.
+    if (m_followingTree)
+        return;
+    m_followingTree = true;
     resolvePendingRename();
     MeniuOutlineClick();
+    m_followingTree = false;
 }
 
 void TMainForm::afterSelectionMoved()

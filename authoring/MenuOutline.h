@@ -7,8 +7,8 @@
 
 // The menu tree of the authoring program as plain values: items in tree order (a parent before its
 // children, siblings in order), each with its level (1 on the menu bar), text and expanded state, and
-// the one selected item. Item i of the design is index i - 1 here. The window's tree control only shows
-// this outline and turns clicks into calls on it.
+// the one selected item. Items are counted from 0 here (the first item of the tree is index 0). The
+// window's tree control only shows this outline and turns clicks into calls on it.
 struct OutlineItem
 {
     int level = 1;

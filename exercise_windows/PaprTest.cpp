@@ -102,7 +102,8 @@ bool TPaprTestForma::prepare(int id)
         p.setColor(role, colorFromSetting(fontSettings.color));
     setPalette(p);
 
-    // A stored size too small to reach the button (a new exercise has none) opens at the design size.
+    // A stored size too small to reach the button (a new exercise has none) opens at the window's own
+    // size (DesignClientSize).
     const QSize outer = fitToScreen(QSize(storedPixels(TestLangTable, QStringLiteral("LangIlg")),
                                           storedPixels(TestLangTable, QStringLiteral("LangAukst"))),
                                     this);

@@ -62,6 +62,7 @@ private slots:
     void renameNotAppliedIsAskedAbout_data();
     void renameNotAppliedIsAskedAbout();
     void deletingACatalogNamesItAndCountsWhatGoes();
+    void renameQuestionAfterAMouseClickIsAskedOnce();
     void expandAndCollapse();
     void search_data();
     void search();
@@ -492,6 +493,37 @@ void MenuTreeTest::renameNotAppliedIsAskedAbout()
     else
         QCOMPARE(selectedText(w), QStringLiteral("Lietuvių kalba"));
     answering.reset();
+    leave(w);
+}
+
+// A click through the window system (press and release reach the application as a person's do): while
+// the question is open the fields still show the item it is about, and it is asked once.
+void MenuTreeTest::renameQuestionAfterAMouseClickIsAskedOnce()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    typeCaption(w, "Gamta ir žmogus");
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    const QRect r = tree->visualItemRect(tree->topLevelItem(0));
+    QStringList fieldsDuringQuestion;
+    int questions = 0;
+    whenShown([&](QWidget *d) {
+        auto *question = qobject_cast<TKlausDlg *>(d);
+        QVERIFY(question);
+        ++questions;
+        QTest::qWait(20); // everything queued meanwhile runs in the question's own loop
+        fieldsDuringQuestion << field(w, "Edit1") << field(w, "IdNm");
+        question->TaipBtn->click();
+    });
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, tree->viewport()->mapTo(&w, r.center()));
+    QTRY_COMPARE(selectedText(w), QStringLiteral("Lietuvių kalba"));
+    QTest::qWait(20);
+    QCOMPARE(questions, 1);
+    QCOMPARE(fieldsDuringQuestion, (QStringList{"Gamta ir žmogus", "[00003]"}));
+    QCOMPARE(outlineTexts(w).last(), QStringLiteral("Gamta ir žmogus[00003]"));
+    QCOMPARE(field(w, "Edit1"), QStringLiteral("Lietuvių kalba"));
     leave(w);
 }
 
