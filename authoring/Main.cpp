@@ -2,6 +2,8 @@
 
 #include "Apie.h"
 #include "AuthoringTexts.h"
+#include "ControlTexts.h"
+#include "Encoding.h"
 #include "FontChooser.h"
 #include "Help.h"
 #include "Messages.h"
@@ -21,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -214,6 +217,23 @@ QWidget *TMainForm::createElementGroup()
     NaujasKatalogasBtn = new QPushButton(NewCatalog);
     NaujasKatalogasBtn->setObjectName(QStringLiteral("NaujasKatalogasBtn"));
     setHint(NaujasKatalogasBtn, HintNewCatalog);
+    // A character the menu file cannot hold is refused as it is typed (or pasted), as in the editors.
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QChar bad;
+        if (fitsWindows1257(text, &bad)) {
+            m_typedCaption = text;
+            return;
+        }
+        const int cursor = Edit1->cursorPosition() - int(text.size() - m_typedCaption.size());
+        Edit1->setText(m_typedCaption);
+        Edit1->setCursorPosition(std::max(0, cursor));
+        showMessage(this, ControlTexts::badCharacter(AuthoringTexts::CaptionField, bad),
+                    ControlTexts::RefusedTitle, MessageIcon::Warning);
+    });
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (fitsWindows1257(text))
+            m_typedCaption = text;
+    });
     connect(BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
     connect(NaujasElementasBtn, &QPushButton::clicked, this, &TMainForm::NaujasElementasBtnClick);
     connect(NaujasKatalogasBtn, &QPushButton::clicked, this, &TMainForm::NaujasKatalogasBtnClick);

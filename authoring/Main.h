@@ -197,6 +197,7 @@ private:
     bool m_showingOutline = false;
     int m_fieldsItem = -1; // the outline item whose caption and number the element fields show
     bool m_followingTree = false;
+    QString m_typedCaption; // the caption field's last text that the menu file can hold
 
     bool m_menuSave = true;
     bool m_startRefused = false;

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRadioButton>
 #include <QToolButton>
@@ -174,6 +175,15 @@ void DbEdit::refresh()
 }
 
 // ---- multi-line edit --------------------------------------------------------------------------
+
+void DbMemo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
 
 DbMemo::DbMemo(Table &table, const QString &fieldName, const QString &caption, bool wordWrap, QWidget *parent)
     : QPlainTextEdit(parent), FieldBinding(table, fieldName, caption)

@@ -84,6 +84,11 @@ public:
     static QString shownText(const QString &stored);
 
     void refresh() override;
+
+protected:
+    // Tab moves the focus; it is never typed into the text, not even when no other control can take
+    // the focus.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Radio buttons in a group frame; item i stores values[i]. A value that is none of them checks nothing.

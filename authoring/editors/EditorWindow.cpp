@@ -141,6 +141,7 @@ QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeigh
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(true);
+    ScrollBox->setFocusPolicy(Qt::NoFocus); // Tab goes from field to field, never to the frame around them
     rest->addWidget(ScrollBox);
     layout->addWidget(Panel2, 1);
 

@@ -145,6 +145,8 @@ private slots:
     void enterInAFieldRunsNoCommand();
     void enterKeepsHandPlacedAnswers();
     void questionStaysAboveItsEditor();
+    void tabOrderFollowsTheForm_data();
+    void tabOrderFollowsTheForm();
 
 private:
     void fillStore();
@@ -753,6 +755,54 @@ void EditorsTest::questionStaysAboveItsEditor()
                                                                             .arg(editorCentre.y())));
     QCOMPARE(ask.parentWidget(), &mainWindow);
     QCOMPARE(records(StoreTable::SimpleAnswers).size(), 3); // "Ne" deleted nothing
+}
+
+void EditorsTest::tabOrderFollowsTheForm_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("order"); // from the control that has the focus when the editor opens
+    QTest::newRow("theory") << Kind::Theory << QStringList{"DBMemo1"};
+    QTest::newRow("simple") << Kind::Simple
+                            << QStringList{"DBEdit1",      "DBEdit2",       "DBEdit3",       "SpeedButton1",
+                                           "SpeedButton2", "EditIlgis",     "EditAukstis",   "EditX",
+                                           "EditY",        "DBListBox1",    "EditKlausimas", "DBGrid1",
+                                           "SpeedButton3", "SpeedButton4",  "DBEdit5",       "DBEdit4",
+                                           "DBEdit6",      "DBRadioGroup1", "PrY",           "Zingsn",
+                                           "Keisti"};
+    QTest::newRow("movable") << Kind::Movable
+                             << QStringList{"EditUzduotis", "MemoSakiniai", "MemoZodziai", "DBRadioGroup1",
+                                            "DBEdit1",      "DBEdit2",      "DBEdit3"};
+    QTest::newRow("underline") << Kind::Underline << QStringList{"EditCaption", "EditAntraste", "MemoTekstas",
+                                                                 "RBpabr",      "DBEdit1",      "DBEdit2"};
+}
+
+// Tab goes through the editor's controls group by group, as they stand in the window, each once, and
+// back to the first; a text field takes no Tab character.
+void EditorsTest::tabOrderFollowsTheForm()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, order);
+    AuthoringInstallation install;
+    fillStore();
+    const QList<QVariantMap> before = records(mainTable(kind));
+    QStringList chain;
+    runEditor(kind, QStringLiteral("1"), [&](QDialog *editor) {
+        QWidget *start = editor->focusWidget();
+        QVERIFY(start);
+        QWidget *w = start;
+        for (int i = 0; i < 40; ++i) {
+            // A radio button of a group stands for its group.
+            chain << (w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName());
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = editor->focusWidget();
+            if (w == start)
+                break;
+        }
+        QCOMPARE(w, start);
+    });
+    QCOMPARE(chain, order);
+    QCOMPARE(records(mainTable(kind)), before); // no Tab went into a text
+    QVERIFY(install.messages.isEmpty());
 }
 
 QTEST_MAIN(EditorsTest)

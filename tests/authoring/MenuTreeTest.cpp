@@ -48,6 +48,7 @@ private slots:
     void newElementAfterAnExpandedCatalog();
     void captionsTheMenuFileCannotHoldAreRefused_data();
     void captionsTheMenuFileCannotHoldAreRefused();
+    void characterOutsideTheCodePageIsRefusedAsTyped();
     void newIds_data();
     void newIds();
     void newCatalog();
@@ -175,6 +176,24 @@ void MenuTreeTest::captionsTheMenuFileCannotHoldAreRefused()
     QCOMPARE(inst.messages.size(), 1);
     QVERIFY2(inst.messages[0].text.contains(message), qPrintable(inst.messages[0].text));
     typeCaption(w, "Gamta");
+    leave(w);
+}
+
+void MenuTreeTest::characterOutsideTheCodePageIsRefusedAsTyped()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    auto *edit = child<QLineEdit>(w, "Edit1");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, " ir");
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("Ж"), Qt::NoModifier);
+    QTest::keyClicks(edit, "!");
+    QCOMPARE(edit->text(), QStringLiteral("Gamta ir!"));
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("„Ж“ (U+0416)")));
     leave(w);
 }
 
