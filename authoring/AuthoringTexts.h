@@ -69,6 +69,20 @@ inline QString exerciseTableUnreadable(const QString &file)
                           "įrašytas į failą, kurį reikia atkurti.")
         .arg(file);
 }
+inline QString cannotTryMissing(int id, const QString &file)
+{
+    return QStringLiteral("Pratimo Nr. %1 lentelėje %2 nėra, todėl nėra ką bandyti. Ištrinkite šią eilutę "
+                          "arba sukurkite pratimą iš naujo.")
+        .arg(id)
+        .arg(file);
+}
+inline QString cannotTryMovableType(int id, const QString &type)
+{
+    return QStringLiteral("Kilnojamų žodžių pratimo Nr. %1 tipas („%2“) netinka: turi būti 1 arba 2. "
+                          "Pasirinkite tipą pratimo redaktoriuje (mygtukas „Tikslinti“).")
+        .arg(id)
+        .arg(type);
+}
 inline QString exerciseNotCreated(const QString &why)
 {
     return QStringLiteral("%1\nNaujas pratimas nesukurtas: lentelės ir meniu elemento pratimų sąrašas "

@@ -265,7 +265,10 @@ void TMainForm::appendExerciseRecords(ExerciseKind kind)
     if (kind == ExerciseKind::Simple)
         appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak, named);
     else
-        appendExerciseRecord(*kindTables(kind).front().second, named);
+        appendExerciseRecord(*kindTables(kind).front().second, named,
+                             // a movable-words exercise starts as one word per sentence: it runs at once
+                             kind == ExerciseKind::Movable ? QVariantMap{{QStringLiteral("Tipas"), 1}}
+                                                           : QVariantMap());
 }
 
 // The records, the files of the kind, the list line and the menu file: all of them, or on any failure
@@ -387,6 +390,23 @@ void TMainForm::TestuotiBtnClick()
     int right = 0, total = 0;
     if (!kind)
         return;
+    // An exercise that its window would not show is said so, not tried in silence.
+    const auto [which, table] = kindTables(*kind).front();
+    if (!m_unreadable[size_t(which)] && table->isOpen()) {
+        if (!table->findKey({id})) {
+            showMessage(this, AuthoringTexts::cannotTryMissing(id, storeFileName(which)),
+                        AuthoringTexts::TryTitle, MessageIcon::Warning);
+            return;
+        }
+        if (*kind == ExerciseKind::Movable) {
+            const QVariant type = table->value(table->field(QStringLiteral("Tipas")));
+            if (type != QVariant(1.0) && type != QVariant(2.0)) {
+                showMessage(this, AuthoringTexts::cannotTryMovableType(id, type.toString()),
+                            AuthoringTexts::TryTitle, MessageIcon::Warning);
+                return;
+            }
+        }
+    }
     // Every Id the list can hold (1 to 99999) runs as written.
     const bool ran =
         runReported(this, [&] { runExerciseWindow(*kind, id, MainNesiojTable, this, right, total); });

@@ -270,8 +270,10 @@ bool TMainForm::FormCloseQuery()
         return false; // Esc or the close box: the teacher stays; only "Ne" throws the tree's changes away
     if (answer != QDialog::Accepted)
         return true;
-    // When the menu file cannot be written, the window stays open: closing would lose the tree.
-    return runReported(this, [this] { writeMenuFileChecked(); });
+    // When the menu file cannot be written, or the teacher declines writing over lines that were not
+    // read, the window stays open: closing would lose the tree.
+    bool written = false;
+    return runReported(this, [&] { written = writeMenuFileChecked(); }) && written;
 }
 
 void TMainForm::FormDestroy()

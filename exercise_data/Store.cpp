@@ -179,11 +179,13 @@ int appendMenuRecord(Table &menu, int highestNamed)
     return id;
 }
 
-int appendExerciseRecord(Table &exercises, int highestNamed)
+int appendExerciseRecord(Table &exercises, int highestNamed, const QVariantMap &fields)
 {
     const int id = nextId(exercises, highestNamed);
     exercises.append();
     exercises.setInteger(exercises.definition().key.first(), id);
+    for (auto f = fields.begin(); f != fields.end(); ++f)
+        exercises.setValue(exercises.field(f.key()), f.value());
     exercises.post();
     return id;
 }

@@ -4,6 +4,7 @@
 #include "TableTypes.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class Table;
 
@@ -66,7 +67,8 @@ int nextId(const Table &table, int highestNamed = 0);
 int appendMenuRecord(Table &menu, int highestNamed = 0);
 // Appends a new exercise record with only its key set; returns the Id. For the theory, underline,
 // movable-words and simple-exercise window tables.
-int appendExerciseRecord(Table &exercises, int highestNamed = 0);
+// `fields` gives other fields their first values.
+int appendExerciseRecord(Table &exercises, int highestNamed = 0, const QVariantMap &fields = {});
 // A new simple exercise: its window record, question 1 at 21, 21 and that question's answer 1
 // "Atsakymas". The three tables must be unlinked; returns the Id, which is also above every exercise
 // that a stray question or answer row names.

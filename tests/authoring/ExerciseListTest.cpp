@@ -148,8 +148,10 @@ void ExerciseListTest::newExerciseInAnEmptyKindTable()
                                                    {ExerciseKind::Movable, StoreTable::Movable},
                                                    {ExerciseKind::Underline, StoreTable::Underline}};
     const QString key = ExerciseKind(kind) == ExerciseKind::Simple ? "TestoId" : "Id";
+    // A new movable-words exercise has a type, so that it runs at once.
     QCOMPARE(storedRecords(tables[ExerciseKind(kind)]),
-             QStringList{key + "=" + QString::number(number.toInt())});
+             QStringList{key + "=" + QString::number(number.toInt()) +
+                         (ExerciseKind(kind) == ExerciseKind::Movable ? " Tipas=1" : "")});
     if (ExerciseKind(kind) == ExerciseKind::Simple) {
         QCOMPARE(storedRecords(StoreTable::SimpleQuestions), QStringList{"TestoID=1 KlausimoID=1 X=21 Y=21"});
         QCOMPARE(storedRecords(StoreTable::SimpleAnswers),
@@ -451,13 +453,22 @@ void ExerciseListTest::tryShowsThePercentageOfRightAnswers()
     QCOMPARE(inst.messages[0].text, QStringLiteral("Jūs teisingai atsakėte  50% testo"));
     QCOMPARE(inst.messages[0].icon, MessageIcon::Information);
 
-    // A movable-words exercise of no type, and a simple exercise that is not in the store: nothing shown.
+    // A movable-words exercise of no type, and a simple exercise that is not in the store: no window, and
+    // a message that says why.
     for (int row : {2, 3}) {
         clickGridRow(w, row);
         click(w, "TestuotiBtn");
     }
     QCOMPARE(driver.seen.size(), 2);
-    QCOMPARE(inst.messages.size(), 1);
+    QCOMPARE(inst.messages.size(), 3);
+    QCOMPARE(inst.messages[1].text,
+             QStringLiteral("Kilnojamų žodžių pratimo Nr. 1 tipas („“) netinka: turi būti 1 "
+                            "arba 2. Pasirinkite tipą pratimo redaktoriuje (mygtukas "
+                            "„Tikslinti“)."));
+    QCOMPARE(inst.messages[2].text,
+             QStringLiteral("Pratimo Nr. 5 lentelėje Data/TestLang.cds nėra, todėl nėra ką "
+                            "bandyti. Ištrinkite šią eilutę arba sukurkite pratimą iš "
+                            "naujo."));
 }
 
 void ExerciseListTest::writingAllTablesSkipsOnlyFilesThatHoldTheirTable()

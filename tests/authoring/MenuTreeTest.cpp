@@ -734,10 +734,18 @@ void MenuTreeTest::partlyReadMenuFile()
         QCOMPARE(inst.menuFile(), onDisk);
     }
     {
-        QuestionAnswerer answers({true, false}); // the close question the same way
-        QVERIFY(w.close());
+        // The close question the same way: "Ne" to losing the lines keeps the window and the tree.
+        QuestionAnswerer answers({true, false});
+        typeCaption(w, "Naujas");
+        click(w, "NaujasElementasBtn");
+        QVERIFY(!w.close());
         QCOMPARE(answers.asked.size(), 2);
+        QVERIFY(w.isVisible());
+        QVERIFY(outlineTexts(w).contains("Naujas[00004]"));
     }
+    QCOMPARE(inst.menuFile(), onDisk);
+    QuestionAnswerer no({false}); // "Ne" to writing: closes, the file as it was
+    QVERIFY(w.close());
     QCOMPARE(inst.menuFile(), onDisk);
 }
 
