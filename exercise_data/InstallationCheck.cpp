@@ -163,6 +163,26 @@ void checkExerciseLists(Tables &tables, QStringList &problems)
     }
 }
 
+// An underline/strike-out exercise whose kind is neither word is struck out by both programs; a value
+// that was meant as "Išbraukiami" or "Pabraukiami" and misspelt is worth a look.
+void checkMarkKinds(const Tables &tables, QStringList &problems)
+{
+    const auto it = tables.find(StoreTable::Underline);
+    if (it == tables.end())
+        return;
+    Table &table = *it->second;
+    for (table.first(); !table.eof(); table.next()) {
+        const QString kind = table.asText(QStringLiteral("PabrIsbr"));
+        if (kind != UnderlineMarkKind && kind != StrikeOutMarkKind)
+            problems << problem(
+                storeFileName(StoreTable::Underline), 0,
+                QStringLiteral("Id %1: lauko PabrIsbr reikšmė „%2“, turi būti „%3“ arba „%4“; "
+                               "žodžiai išbraukiami.")
+                    .arg(idText(table.asInteger(QStringLiteral("Id"))), kind, UnderlineMarkKind,
+                         StrikeOutMarkKind));
+    }
+}
+
 // Values the store's data model forbids but a file changed by other tools may hold: they load, yet a
 // writer would refuse them, so they are listed with their record and field.
 void checkValues(const Tables &tables, QStringList &problems)
@@ -212,6 +232,7 @@ QStringList checkInstallation(const QString &installDir)
     auto menu = tables.find(StoreTable::Menu);
     checkMenuFile(dir, menu == tables.end() ? nullptr : menu->second.get(), problems);
     checkExerciseLists(tables, problems);
+    checkMarkKinds(tables, problems);
     checkValues(tables, problems);
     return problems;
 }

@@ -135,8 +135,7 @@ void replaceWithTemporary(const QString &tempPath, const QString &target, const 
 void removeStaleTemporaries(const QString &target)
 {
     const QFileInfo info(target);
-    const QRegularExpression temporary(QStringLiteral("^\\.") +
-                                       QRegularExpression::escape(info.fileName()) +
+    const QRegularExpression temporary(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     QDir dir(info.absolutePath());
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))

@@ -47,6 +47,15 @@ QString storeDefinitionProblem(const Table &table, StoreTable which, const QStri
 inline constexpr int MaxStoredPixels = 8000;
 int storedPixels(const Table &table, const QString &field);
 
+// The two words of an underline/strike-out exercise's PabrIsbr. Both programs follow one rule: the words
+// are underlined when the value is exactly "Pabraukiami", struck out for every other value.
+inline const QString UnderlineMarkKind = QStringLiteral("Pabraukiami");
+inline const QString StrikeOutMarkKind = QStringLiteral("Išbraukiami");
+inline bool strikesOut(const QString &markKind)
+{
+    return markKind != UnderlineMarkKind;
+}
+
 // Highest Id we can write into a menu file or an exercise list (five digits).
 inline constexpr int MaxId = 99999;
 

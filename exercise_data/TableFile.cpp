@@ -389,8 +389,8 @@ private:
                          [&](size_t a, size_t b) { return compare(records[a], records[b]) < 0; });
         for (size_t i = 1; i < order.size(); ++i)
             if (compare(records[order[i - 1]], records[order[i]]) == 0)
-                throw AppError(DataMessages::repeatedKeyInFile(m_path, int(std::max(order[i - 1], order[i])) + 1,
-                                                               describeKey(def, records[order[i]])));
+                throw AppError(DataMessages::repeatedKeyInFile(
+                    m_path, int(std::max(order[i - 1], order[i])) + 1, describeKey(def, records[order[i]])));
         std::vector<Record> sortedRecords;
         sortedRecords.reserve(records.size());
         for (size_t i : order)

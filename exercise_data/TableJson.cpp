@@ -147,10 +147,11 @@ TableDef definitionFromJson(const QJsonObject &root)
             const QJsonValue size = fo.value(QStringLiteral("size"));
             if (!size.isDouble() || size.toDouble() != std::floor(size.toDouble()) || size.toDouble() < 1 ||
                 size.toDouble() > MaxTextSize)
-                fail(QStringLiteral("tekstinio lauko „%1“ dydis „size“ turi būti sveikasis skaičius nuo 1 iki "
-                                    "%2.")
-                         .arg(f.name)
-                         .arg(MaxTextSize));
+                fail(
+                    QStringLiteral("tekstinio lauko „%1“ dydis „size“ turi būti sveikasis skaičius nuo 1 iki "
+                                   "%2.")
+                        .arg(f.name)
+                        .arg(MaxTextSize));
             f.size = size.toInt();
         }
         def.fields << f;

@@ -30,7 +30,7 @@ QString describeKey(const TableDef &def, const Record &record)
             const FieldValue &v = size_t(i) < record.size() ? record[size_t(i)] : FieldValue();
             const QString text = fieldValueText(v);
             parts << QStringLiteral("%1 = %2").arg(def.fields[i].name,
-                                                  text.isEmpty() ? DataMessages::emptyKeyValue() : text);
+                                                   text.isEmpty() ? DataMessages::emptyKeyValue() : text);
         }
     }
     return parts.join(QStringLiteral(", "));

@@ -193,7 +193,7 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
     m_color = colorFromSetting(font.color);
     m_measure = std::make_unique<FontMeasure>(BaseFont);
     HotWord = -1;
-    Strike = Table1.asText(QStringLiteral("PabrIsbr")) != ExerciseTexts::Underline;
+    Strike = strikesOut(Table1.asText(QStringLiteral("PabrIsbr")));
 
     Label1->setText(Table1.asText(2));
     Label1->setFont(BaseFont);

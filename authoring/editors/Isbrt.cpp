@@ -104,8 +104,9 @@ void TTestoSuIsbrZodzApras::FormCreate()
 void TTestoSuIsbrZodzApras::Execute(const QString &id)
 {
     locateOrCreate(TestoAprasTable, QStringLiteral("Id"), exerciseId(id));
-    const bool strike = TestoAprasTable.asText(QStringLiteral("PabrIsbr")) == EditorTexts::StoredStrikeOut;
-    (strike ? RBisbr : RBpabr)->setChecked(true);
+    // The player's rule; the value stays as it is unless the teacher chooses the other kind.
+    m_storedStrike = strikesOut(TestoAprasTable.asText(QStringLiteral("PabrIsbr")));
+    (m_storedStrike ? RBisbr : RBpabr)->setChecked(true);
     updateNote();
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -117,8 +118,9 @@ void TTestoSuIsbrZodzApras::FormClose()
 {
     if (!TestoAprasTable.isEditing())
         TestoAprasTable.edit();
-    TestoAprasTable.setText(QStringLiteral("PabrIsbr"), RBpabr->isChecked() ? EditorTexts::StoredUnderline
-                                                                            : EditorTexts::StoredStrikeOut);
+    if (RBisbr->isChecked() != m_storedStrike)
+        TestoAprasTable.setText(QStringLiteral("PabrIsbr"),
+                                RBpabr->isChecked() ? UnderlineMarkKind : StrikeOutMarkKind);
     TestoAprasTable.post();
     saveStoreTable(TestoAprasTable, StoreTable::Underline);
 }

@@ -35,5 +35,6 @@ protected:
     void closeTables() override;
 
 private:
+    bool m_storedStrike = false; // the kind the exercise had when the editor opened
     void updateNote();
 };

@@ -466,8 +466,11 @@ void EditorsTest::markKindMapping_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("strike out") << "Išbraukiami" << true << false << "Išbraukiami";
     QTest::newRow("underline") << "Pabraukiami" << false << false << "Pabraukiami";
-    QTest::newRow("another text") << "Kita" << false << false << "Pabraukiami";
-    QTest::newRow("empty") << "" << false << false << "Pabraukiami";
+    // The player strikes out every value but "Pabraukiami": so does the editor, and what the teacher did
+    // not change is written back as it was.
+    QTest::newRow("another text") << "Isbraukiami" << true << false << "Isbraukiami";
+    QTest::newRow("empty") << "" << true << false << "";
+    QTest::newRow("another text switched to underline") << "Kita" << true << true << "Pabraukiami";
     QTest::newRow("switched to strike out") << "Pabraukiami" << false << true << "Išbraukiami";
     QTest::newRow("switched to underline") << "Išbraukiami" << true << true << "Pabraukiami";
 }

@@ -166,6 +166,28 @@ TEST_F(StoreToolTest, CheckOfASoundInstallationIsClean)
         << broken.out.toStdString();
 }
 
+TEST_F(StoreToolTest, CheckReportsUnderlineKindsThatAreNeitherWord)
+{
+    makeInstallation("Kursas\r\n\tLinksniai[00001]\r\n");
+    Table t("TestPabr");
+    t.load(path("Data/TestPabr.cds"));
+    const QStringList kinds = {"Pabraukiami", "Išbraukiami", "Isbraukiami", ""};
+    for (int i = 0; i < kinds.size(); ++i) {
+        t.append();
+        t.setInteger("Id", 20 + i);
+        t.setText("PabrIsbr", kinds[i]);
+        t.post();
+    }
+    t.save(path("Data/TestPabr.cds"));
+    const QStringList lines =
+        tool({"check", dir()}).out.split('\n', Qt::SkipEmptyParts).filter("Data/TestPabr.cds: Id");
+    EXPECT_EQ(lines,
+              (QStringList{"Data/TestPabr.cds: Id 00022: lauko PabrIsbr reikšmė „Isbraukiami“, turi būti "
+                           "„Pabraukiami“ arba „Išbraukiami“; žodžiai išbraukiami.",
+                           "Data/TestPabr.cds: Id 00023: lauko PabrIsbr reikšmė „“, turi būti „Pabraukiami“ "
+                           "arba „Išbraukiami“; žodžiai išbraukiami."}));
+}
+
 TEST_F(StoreToolTest, LoadTakesAFieldNamedInAnotherLetterCase)
 {
     writeBytes(path("t.json"), R"({"fields": [{"name": "Id", "type": "number"},
@@ -186,8 +208,8 @@ TEST_F(StoreToolTest, WritersRefuseSpecialFilesAndTheirOwnInputAndFollowLinks)
     writeBytes(path("help.txt"), "Pagalba\n");
     QDir().mkpath(path("aplankas"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("vamzdis")).constData(), 0644), 0);
-    const QStringList commands[] = {{"load", path("t.json")}, {"menu", path("tree.txt")},
-                                    {"text", path("help.txt")}};
+    const QStringList commands[] = {
+        {"load", path("t.json")}, {"menu", path("tree.txt")}, {"text", path("help.txt")}};
     for (const QStringList &command : commands) {
         for (const QString &special : {path("aplankas"), path("vamzdis")}) {
             const ToolRun r = tool(command + QStringList{special});
