@@ -251,6 +251,21 @@ void TMainForm::createNewExercise(ExerciseKind kind)
     KoreguotiBtnClick();
 }
 
+namespace {
+
+// The first values of a new exercise beyond its Id: a movable-words exercise is one word per sentence and
+// an underline/strike-out exercise underlines, so that each runs at once and shows what its editor shows.
+QVariantMap newExerciseFields(ExerciseKind kind)
+{
+    if (kind == ExerciseKind::Movable)
+        return {{QStringLiteral("Tipas"), 1}};
+    if (kind == ExerciseKind::Underline)
+        return {{QStringLiteral("PabrIsbr"), UnderlineMarkKind}};
+    return {};
+}
+
+} // namespace
+
 int TMainForm::highestNamedExerciseId(ExerciseKind kind)
 {
     int named = highestListedId(MainMeniuLentele, kind);
@@ -265,10 +280,7 @@ void TMainForm::appendExerciseRecords(ExerciseKind kind)
     if (kind == ExerciseKind::Simple)
         appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak, named);
     else
-        appendExerciseRecord(*kindTables(kind).front().second, named,
-                             // a movable-words exercise starts as one word per sentence: it runs at once
-                             kind == ExerciseKind::Movable ? QVariantMap{{QStringLiteral("Tipas"), 1}}
-                                                           : QVariantMap());
+        appendExerciseRecord(*kindTables(kind).front().second, named, newExerciseFields(kind));
 }
 
 // The records, the files of the kind, the list line and the menu file: all of them, or on any failure

@@ -103,7 +103,12 @@ void TTestoSuIsbrZodzApras::FormCreate()
 
 void TTestoSuIsbrZodzApras::Execute(const QString &id)
 {
-    locateOrCreate(TestoAprasTable, QStringLiteral("Id"), exerciseId(id));
+    if (!locateOrCreate(TestoAprasTable, QStringLiteral("Id"), exerciseId(id))) {
+        // A new exercise starts as an underline one, as a new one from the exercise list does.
+        TestoAprasTable.edit();
+        TestoAprasTable.setText(QStringLiteral("PabrIsbr"), UnderlineMarkKind);
+        TestoAprasTable.post();
+    }
     // The player's rule; the value stays as it is unless the teacher chooses the other kind.
     m_storedStrike = strikesOut(TestoAprasTable.asText(QStringLiteral("PabrIsbr")));
     (m_storedStrike ? RBisbr : RBpabr)->setChecked(true);

@@ -148,10 +148,12 @@ void ExerciseListTest::newExerciseInAnEmptyKindTable()
                                                    {ExerciseKind::Movable, StoreTable::Movable},
                                                    {ExerciseKind::Underline, StoreTable::Underline}};
     const QString key = ExerciseKind(kind) == ExerciseKind::Simple ? "TestoId" : "Id";
-    // A new movable-words exercise has a type, so that it runs at once.
+    // A new movable-words exercise has a type and an underline one its kind, so that each runs at once.
+    const QString first = ExerciseKind(kind) == ExerciseKind::Movable     ? " Tipas=1"
+                          : ExerciseKind(kind) == ExerciseKind::Underline ? " PabrIsbr=Pabraukiami"
+                                                                          : "";
     QCOMPARE(storedRecords(tables[ExerciseKind(kind)]),
-             QStringList{key + "=" + QString::number(number.toInt()) +
-                         (ExerciseKind(kind) == ExerciseKind::Movable ? " Tipas=1" : "")});
+             QStringList{key + "=" + QString::number(number.toInt()) + first});
     if (ExerciseKind(kind) == ExerciseKind::Simple) {
         QCOMPARE(storedRecords(StoreTable::SimpleQuestions), QStringList{"TestoID=1 KlausimoID=1 X=21 Y=21"});
         QCOMPARE(storedRecords(StoreTable::SimpleAnswers),
