@@ -56,6 +56,13 @@ inline QString cannotWrite(const QString &path, const QString &why, bool oldFile
     const QString text = QStringLiteral("Nepavyko įrašyti failo %1: %2").arg(quoted(path), sentenceEnd(why));
     return oldFileKept ? text + QStringLiteral(" Ankstesnis failas liko nepakeistas.") : text;
 }
+inline QString fileMadeReadOnly(const QString &path)
+{
+    return QStringLiteral(
+               "Failas %1 padarytas tik skaitomu (niekas negali į jį rašyti), todėl į jį nerašoma. "
+               "Jei jį keisti galima, leiskite į jį rašyti ir bandykite dar kartą.")
+        .arg(quoted(path));
+}
 inline QString notARegularFile(const QString &path)
 {
     return QStringLiteral("%1 nėra paprastas failas (tai aplankas, įrenginys ar kitas specialus failas): "

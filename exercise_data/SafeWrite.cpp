@@ -91,8 +91,14 @@ QString resolveWriteTarget(const QString &path)
         target = QFileInfo(target).symLinkTarget();
     }
     struct stat st;
-    if (::stat(native(target).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw AppError(DataMessages::notARegularFile(path));
+    if (::stat(native(target).constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            throw AppError(DataMessages::notARegularFile(path));
+        // A file that nobody may write (chmod 444) was made read-only on purpose: a rename would replace
+        // it all the same, so it is refused here, whoever runs the program.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw AppError(DataMessages::fileMadeReadOnly(path));
+    }
     return target;
 }
 

@@ -8,7 +8,8 @@
 // the folder is flushed. A reader therefore sees the old file or the new one, never half of one.
 //
 // A symbolic link is followed: the file it names is replaced and the link stays. A target that exists and
-// is not a regular file (a folder, a device, a pipe) is refused. After a successful write, temporary files
+// is not a regular file (a folder, a device, a pipe) is refused, and so is a file without any write
+// permission (made read-only on purpose). After a successful write, temporary files
 // that interrupted earlier writes of the same file left behind are removed.
 
 // Replaces a file with the given bytes. Throws AppError naming the file when that fails; the old file is

@@ -65,6 +65,34 @@ TEST_F(SafeWriteTest, LinksAreFollowedAndSpecialFilesRefused)
     EXPECT_FALSE(QFileInfo(path("vamzdis")).isFile());
 }
 
+// A file made read-only (chmod 444) is never replaced by rename, not even by root: every writer refuses it
+// by name and leaves it as it was.
+TEST_F(SafeWriteTest, FilesMadeReadOnlyAreRefused)
+{
+    writeAll();
+    for (const QString name : {"Meniu.cds", "TILVORA.INI", "meniu.mnu"})
+        ASSERT_TRUE(
+            QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray menuTable = readBytes(path("Meniu.cds")), settings = readBytes(path("TILVORA.INI")),
+                     menuFile = readBytes(path("meniu.mnu"));
+    Table menu("Meniu");
+    openEmptyStoreTable(menu, StoreTable::Menu);
+    EXPECT_APP_ERROR(menu.save(path("Meniu.cds")), "Meniu.cds");
+    EXPECT_APP_ERROR(menu.save(path("Meniu.cds")), "tik skaitomu");
+    Settings s(path("TILVORA.INI"));
+    s.writeInteger("Fonas", "Nr", 3);
+    EXPECT_APP_ERROR(s.save(), "tik skaitomu");
+    EXPECT_APP_ERROR(writeMenuFile(path("meniu.mnu"), {{1, "Kitas"}}), "tik skaitomu");
+    EXPECT_APP_ERROR(writeFileAtomically(path("meniu.mnu"), "x"), "meniu.mnu");
+    EXPECT_EQ(readBytes(path("Meniu.cds")), menuTable);
+    EXPECT_EQ(readBytes(path("TILVORA.INI")), settings);
+    EXPECT_EQ(readBytes(path("meniu.mnu")), menuFile);
+    // The owner alone may write: that is no read-only file.
+    ASSERT_TRUE(QFile::setPermissions(path("meniu.mnu"), QFile::ReadOwner | QFile::WriteOwner));
+    writeMenuFile(path("meniu.mnu"), {{1, "Kitas"}});
+    EXPECT_NE(readBytes(path("meniu.mnu")), menuFile);
+}
+
 TEST_F(SafeWriteTest, FailureMessageSaysWhetherAnOldFileWasKept)
 {
     // No folder: nothing existed, so nothing "was left unchanged".
