@@ -219,7 +219,7 @@ QWidget *TMainForm::createElementGroup()
     setHint(NaujasKatalogasBtn, HintNewCatalog);
     // A character the menu file cannot hold is refused as it is typed (or pasted), as in the editors.
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QChar bad;
+        char32_t bad = 0;
         if (fitsWindows1257(text, &bad)) {
             m_typedCaption = text;
             return;

@@ -242,7 +242,7 @@ void TMainForm::checkCaption(const QString &caption, bool element) const
 {
     if (caption.isEmpty())
         throw AppError(element ? AuthoringTexts::EmptyElementCaption : AuthoringTexts::EmptyCatalogCaption);
-    QChar bad;
+    char32_t bad = 0;
     if (!fitsWindows1257(caption, &bad))
         throw AppError(ControlTexts::badCharacter(AuthoringTexts::CaptionField, bad));
     // "[" and "]" mark an element's number: a caption with them reads back as another caption or Id.

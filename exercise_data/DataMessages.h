@@ -25,20 +25,20 @@ inline QString reasonWithDetail(const QString &words, const QString &detail)
 }
 
 // Encoding
-inline QString notWindows1257(QChar c)
+inline QString notWindows1257(char32_t c)
 {
     return QStringLiteral("Ženklo %1 (U+%2) negalima užrašyti Windows-1257 koduote.")
-        .arg(quoted(QString(c)))
-        .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        .arg(quoted(QString::fromUcs4(&c, 1)))
+        .arg(uint(c), 4, 16, QLatin1Char('0'));
 }
 
 // Settings file
-inline QString settingNotWritable(const QString &path, const QString &section, const QString &key, QChar c)
+inline QString settingNotWritable(const QString &path, const QString &section, const QString &key, char32_t c)
 {
     return QStringLiteral("Nustatymų faile %1 negaliu įrašyti rakto %2 (skyrius %3): ženklo %4 (U+%5) "
                           "negalima užrašyti Windows-1257 koduote.")
-        .arg(quoted(path), quoted(key), quoted(section), quoted(QString(c)))
-        .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        .arg(quoted(path), quoted(key), quoted(section), quoted(QString::fromUcs4(&c, 1)))
+        .arg(uint(c), 4, 16, QLatin1Char('0'));
 }
 
 // Files in general

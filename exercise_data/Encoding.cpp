@@ -32,24 +32,26 @@ const std::bitset<65536> &windows1257Characters()
 
 } // namespace
 
-bool fitsWindows1257(QStringView text, QChar *firstBad)
+bool fitsWindows1257(QStringView text, char32_t *firstBad)
 {
     const auto &chars = windows1257Characters();
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80 || chars.test(c.unicode()))
             continue;
-        if (!chars.test(c.unicode())) {
-            if (firstBad)
-                *firstBad = c;
-            return false;
+        if (firstBad) {
+            // A character beyond U+FFFF is named whole, not by the first half of its pair.
+            const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            *firstBad = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : char32_t(c.unicode());
         }
+        return false;
     }
     return true;
 }
 
 void requireWindows1257(QStringView text)
 {
-    QChar bad;
+    char32_t bad = 0;
     if (!fitsWindows1257(text, &bad))
         throw AppError(DataMessages::notWindows1257(bad));
 }
@@ -60,7 +62,7 @@ QByteArray encodeWindows1257(const QString &text)
     QStringEncoder encoder(codec);
     QByteArray bytes = encoder(text);
     if (encoder.hasError()) // cannot happen after the check above, but never hand back a silent "?"
-        throw AppError(DataMessages::notWindows1257(QChar::ReplacementCharacter));
+        throw AppError(DataMessages::notWindows1257(char32_t(QChar::ReplacementCharacter)));
     return bytes;
 }
 

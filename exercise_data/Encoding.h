@@ -10,6 +10,11 @@ QByteArray encodeWindows1257(const QString &text);
 QString decodeWindows1257(const QByteArray &bytes);
 
 // True when every character of the text has a Windows-1257 byte; otherwise reports the first that has none.
-bool fitsWindows1257(QStringView text, QChar *firstBad = nullptr);
+bool fitsWindows1257(QStringView text, char32_t *firstBad = nullptr);
+// A character as a message shows it: itself, whole (also one beyond U+FFFF, written with two UTF-16 units).
+inline QString characterText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
 // Throws AppError when the text does not fit.
 void requireWindows1257(QStringView text);

@@ -200,15 +200,15 @@ void checkValues(const Tables &tables, QStringList &problems)
                         what = QStringLiteral("skaičius %1 nėra sveikasis.").arg(fieldValueText(v));
                 } else if (const QByteArray *t = std::get_if<QByteArray>(&v)) {
                     const QString text = QString::fromUtf8(*t);
-                    QChar bad;
+                    char32_t bad = 0;
                     if (field.type == FieldType::Text && text.size() > field.size)
                         what = QStringLiteral("tekstas per ilgas: %1 ženklų, telpa %2.")
                                    .arg(text.size())
                                    .arg(field.size);
                     else if (!fitsWindows1257(text, &bad))
                         what = QStringLiteral("ženklo „%1“ (U+%2) negalima užrašyti Windows-1257 koduote.")
-                                   .arg(QString(bad))
-                                   .arg(bad.unicode(), 4, 16, QLatin1Char('0'));
+                                   .arg(characterText(bad))
+                                   .arg(uint(bad), 4, 16, QLatin1Char('0'));
                 }
                 if (!what.isEmpty())
                     problems << problem(storeFileName(which), 0,

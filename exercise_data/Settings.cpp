@@ -130,7 +130,7 @@ void Settings::writeString(const QString &section, const QString &key, const QSt
     if (i >= 0 && valueOf(i) == value)
         return;
     const QString keyText = i >= 0 ? m_lines[i].key : key;
-    QChar bad;
+    char32_t bad = 0;
     if (!fitsWindows1257(value, &bad) || !fitsWindows1257(section + key, &bad))
         throw AppError(DataMessages::settingNotWritable(m_path, section, key, bad));
     const QByteArray raw = encodeWindows1257(keyText + QLatin1Char('=') + value);

@@ -96,11 +96,11 @@ QString definitionProblem(const TableDef &def)
                 return QStringLiteral("lauko pavadinime „%1“ yra valdymo ženklas (U+%2).")
                     .arg(QString(f.name).replace(QChar(0), QChar(0xfffd)))
                     .arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        QChar bad;
+        char32_t bad = 0;
         if (!fitsWindows1257(f.name, &bad))
             return QStringLiteral("lauko pavadinime „%1“ yra ženklas „%2“, kurio negalima užrašyti "
                                   "Windows-1257 koduote.")
-                .arg(f.name, QString(bad));
+                .arg(f.name, characterText(bad));
         if (f.type == FieldType::Text && f.size > MaxTextSize)
             return QStringLiteral("tekstinio lauko „%1“ dydis %2 per didelis: telpa %3.")
                 .arg(f.name)

@@ -18,12 +18,12 @@ inline QString numberTooLarge(const QString &field, const QString &text)
 {
     return QStringLiteral("Lauke „%1“ skaičius „%2“ per didelis.").arg(field, text);
 }
-inline QString badCharacter(const QString &field, QChar c)
+inline QString badCharacter(const QString &field, char32_t c)
 {
     return QStringLiteral("Lauke „%1“ negalima rašyti ženklo „%2“ (U+%3): jo nėra Windows-1257 koduotėje. "
                           "Ištrinkite jį arba pakeiskite kitu.")
-        .arg(field, QString(c))
-        .arg(QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper());
+        .arg(field, QString::fromUcs4(&c, 1))
+        .arg(QString::number(uint(c), 16).rightJustified(4, QLatin1Char('0')).toUpper());
 }
 inline QString tooLong(const QString &field, int length, int size)
 {

@@ -55,7 +55,7 @@ QString fieldInputProblem(const Table &table, int field, const QString &caption,
         return numberProblem(caption, text);
     case FieldType::Text:
     case FieldType::Memo: {
-        QChar bad;
+        char32_t bad = 0;
         if (!fitsWindows1257(text, &bad))
             return ControlTexts::badCharacter(caption, bad);
         if (def.type == FieldType::Text && text.size() > def.size)

@@ -13,8 +13,20 @@ TEST(Encoding, EveryLithuanianLetterRoundTripsInOneByteEach)
 TEST(Encoding, CharacterOutsideTheCodePageIsAnErrorNotAQuestionMark)
 {
     EXPECT_APP_ERROR(encodeWindows1257(QStringLiteral("žodis 中")), "中");
-    QChar bad;
+    char32_t bad = 0;
     EXPECT_FALSE(fitsWindows1257(QStringLiteral("Ωmega"), &bad));
-    EXPECT_EQ(bad, QChar(0x03A9));
+    EXPECT_EQ(bad, char32_t(0x03A9));
     EXPECT_TRUE(fitsWindows1257(QStringLiteral("Šiaurė, Žemė")));
+}
+
+// A character beyond U+FFFF is named whole, by its own code, not by half of its UTF-16 pair.
+TEST(Encoding, CharacterBeyondTheBasicPlaneIsNamedWhole)
+{
+    char32_t bad = 0;
+    EXPECT_FALSE(fitsWindows1257(QStringLiteral("Labas 😀!"), &bad));
+    EXPECT_EQ(bad, char32_t(0x1F600));
+    EXPECT_APP_ERROR(encodeWindows1257(QStringLiteral("Labas 😀!")), "„😀“ (U+1f600)");
+    // A lone half of a pair is named as it is.
+    EXPECT_FALSE(fitsWindows1257(QString(QChar(0xD83D)), &bad));
+    EXPECT_EQ(bad, char32_t(0xD83D));
 }
