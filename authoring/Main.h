@@ -171,6 +171,8 @@ private:
     // A caption typed into the field but not applied to the item the fields show: the teacher is asked
     // whether to apply it before the fields show another item or the menu is written.
     void resolvePendingRename();
+    // Gives an item a new caption after checkCaption; an element keeps its number. Throws AppError.
+    void renameItem(int index, const QString &caption);
     void followTreeSelection(); // the fields, buttons and list follow the tree's current item
     bool eventFilter(QObject *watched, QEvent *event) override;
 

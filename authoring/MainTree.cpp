@@ -260,13 +260,17 @@ void TMainForm::resolvePendingRename()
     if (typed == shown.caption)
         return;
     const int item = m_fieldsItem;
-    if (!confirmed(AuthoringTexts::renameNotApplied(shown.caption, typed), AuthoringTexts::Attention))
-        return;
-    runReported(this, [&] {
-        checkCaption(typed, !shown.idPart.isEmpty());
-        m_outline.setText(item, typed + shown.idPart);
-        m_viewItems[size_t(item)]->setText(0, typed + shown.idPart);
-    });
+    if (confirmed(AuthoringTexts::renameNotApplied(shown.caption, typed), AuthoringTexts::Attention))
+        runReported(this, [&] { renameItem(item, typed); });
+}
+
+void TMainForm::renameItem(int index, const QString &caption)
+{
+    // The item keeps its own number, whatever the fields show.
+    const QString idPart = splitNodeText(m_outline.item(index).text).idPart;
+    checkCaption(caption, !idPart.isEmpty());
+    m_outline.setText(index, caption + idPart);
+    m_viewItems[size_t(index)]->setText(0, caption + idPart);
 }
 
 // ---- new, rename, move, delete ------------------------------------------------------------------
@@ -303,18 +307,8 @@ void TMainForm::BitBtn3Click()
 {
     if (m_outline.isEmpty())
         return;
-    const int selected = m_outline.selected();
-    // The item keeps its own number, whatever the fields show.
-    const QString idPart = splitNodeText(m_outline.item(selected).text).idPart;
-    runReported(this, [&] {
-        const QString caption = typedCaption();
-        checkCaption(caption, !idPart.isEmpty());
-        m_outline.setText(selected, caption + idPart);
-        m_viewItems[size_t(selected)]->setText(0, caption + idPart);
-        Edit1->setText(caption);
-        IdNm->setText(idPart);
-        m_fieldsItem = selected;
-    });
+    if (runReported(this, [this] { renameItem(m_outline.selected(), typedCaption()); }))
+        MeniuOutlineClick(); // the fields show the renamed item as it now stands
 }
 
 void TMainForm::IVirsuButtonClick()

@@ -2,6 +2,7 @@
 
 #include "AuthoringTexts.h"
 #include "FontChooser.h"
+#include "Messages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -54,11 +55,7 @@ int TKlausDlg::Ask(const QString &message, const QString &title, DefaultButton d
     Teiginys->setPlainText(message);
     // The owner: the window the teacher works in now. The dialog goes back home afterwards, so that it
     // never dies with an editor.
-    QWidget *owner = QApplication::activeModalWidget();
-    if (!owner || owner == this || !owner->isVisible())
-        owner = QApplication::activeWindow();
-    if (owner == this || (owner && !owner->isVisible()))
-        owner = nullptr;
+    QWidget *owner = messageOwner(QApplication::activeModalWidget());
     if (!owner && m_home && m_home->isVisible())
         owner = m_home->window();
     if (owner && parentWidget() != owner)
