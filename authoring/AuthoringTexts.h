@@ -178,12 +178,12 @@ inline QString askDeleteCatalog(const QString &caption, int elements, int catalo
 }
 
 // Start-up and store lifetime
-inline QString otherInstanceRunning(const QString &folder)
+inline QString otherInstanceRunning(const QString &folder, const QString &holder)
 {
     return QStringLiteral(
-               "Su diegimo aplanku „%1“ jau dirba kita Rimvela. Dvi programos, rašydamos tuos pačius "
+               "Su diegimo aplanku „%1“ jau dirba kita programa: %2. Dvi programos, rašydamos tuos pačius "
                "failus, sugadintų viena kitos darbą, todėl ši programa baigia darbą nieko neįrašiusi.")
-        .arg(folder);
+        .arg(folder, holder);
 }
 inline QString folderNotWritable(const QString &folder)
 {

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Apie.h"
+#include "AppError.h"
 #include "AuthoringTexts.h"
 #include "ControlTexts.h"
 #include "Encoding.h"
@@ -42,8 +43,15 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(
 {
     // The installation is ours before any file of it is read: another Rimvela may still be writing.
     m_lockProblem = lockInstallation();
-    if (m_lockProblem.isEmpty())
+    if (m_lockProblem.isEmpty()) {
+        // A group of tables whose writing a crash interrupted is finished before any of them is read.
+        try {
+            completeStoreGroupWrite();
+        } catch (const AppError &e) {
+            m_startProblem = e.message();
+        }
         startTableReads();
+    }
     m_editors = makeExerciseEditors(*KlausDlg, this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AuthoringTexts::AppTitle);

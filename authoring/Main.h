@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ExerciseEditors.h"
+#include "InstallationLock.h"
 #include "MenuOutline.h"
 #include "Store.h"
 #include "Table.h"
 #include "TableFile.h"
 
 #include <QDateTime>
-#include <QLockFile>
 #include <QWidget>
 #include <array>
 #include <future>
@@ -144,12 +144,8 @@ private:
     void FormDestroy();
     std::vector<std::pair<StoreTable, Table *>> storeTables();
     void saveMenuTable();
-    // Writes a table to its file and notes what was written.
+    // Writes a table to its file (refused when another program changed the file since it was read).
     void writeTable(StoreTable which, Table &table);
-    void noteWritten(StoreTable which, const Table &table);
-    // True when the file holds exactly the table: nothing changed in either since the table was last
-    // written or read here.
-    bool fileHoldsTable(StoreTable which, const Table &table) const;
     // Reads the menu file into the tree; false when the file could not be opened (the tree is unchanged).
     bool readMenuFile();
     // Writes the tree into the menu file after the lost-lines check; false when nothing was written.
@@ -203,18 +199,13 @@ private:
 
     bool m_menuSave = true;
     bool m_startRefused = false;
-    std::unique_ptr<QLockFile> m_lock;
-    QString m_lockProblem;                              // why the installation could not be taken, or empty
+    std::unique_ptr<InstallationLock> m_lock;
+    QString m_lockProblem;  // why the installation could not be taken, or empty
+    QString m_startProblem; // an interrupted group write that could not be finished, or empty
     std::vector<std::future<TableFileContent>> m_reads; // by StoreTable: the files being read at start
     std::jthread m_reader;                              // reads them
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
-    struct WrittenFile
-    {
-        bool known = false;
-        quint64 changes = 0; // the table's changeCount when it was written
-        qint64 size = 0;
-        QDateTime modified, changed; // of the file just after
-    };
-    std::array<WrittenFile, 7> m_written; // by StoreTable
+    std::array<FileStamp, 7> m_readStamps;              // by StoreTable: each file as it was before its read
+    bool m_passwordRefused = false;                     // nothing is written then
     int m_unreadMenuLines = 0;            // lines of the menu file that the last read did not take
 };

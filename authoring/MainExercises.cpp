@@ -39,48 +39,6 @@ QPushButton *button(const QString &caption, const char *name, const QString &hin
     return b;
 }
 
-// A table file as it is on disk before a new exercise is written, so that a failed creation can put it
-// back.
-struct FileBackup
-{
-    QString path;
-    bool existed = false;
-    QByteArray bytes;
-};
-
-FileBackup backUp(StoreTable which)
-{
-    FileBackup b;
-    b.path = storeFilePath(which);
-    QFile f(b.path);
-    b.existed = QFileInfo::exists(b.path); // a link to nothing: no file yet
-    if (!b.existed)
-        return b;
-    if (!f.open(QIODevice::ReadOnly))
-        throw AppError(DataMessages::cannotRead(b.path, f.errorString()));
-    b.bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw AppError(DataMessages::cannotRead(b.path, f.errorString()));
-    return b;
-}
-
-// Puts back the files written so far; returns the messages of those that could not be put back.
-QStringList restore(const std::vector<FileBackup> &written)
-{
-    QStringList errors;
-    for (const FileBackup &b : written) {
-        try {
-            if (b.existed)
-                writeFileAtomically(b.path, b.bytes);
-            else
-                QFile::remove(b.path);
-        } catch (const AppError &e) {
-            errors << e.message();
-        }
-    }
-    return errors;
-}
-
 } // namespace
 
 // The group is shown or hidden by the tree (UpdateTreeButtons): hidden while the tree is empty and while
@@ -283,8 +241,9 @@ void TMainForm::appendExerciseRecords(ExerciseKind kind)
         appendExerciseRecord(*kindTables(kind).front().second, named, newExerciseFields(kind));
 }
 
-// The records, the files of the kind, the list line and the menu file: all of them, or on any failure
-// none (the records and the line leave the tables again and the files written so far are put back).
+// The records, the files of the kind, the list line and the menu table: written together as one group,
+// so that on any failure, and after a crash at any moment, none of them or all of them are there (the
+// records and the line leave the tables again when the write fails).
 void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
 {
     const int id = ParseListLine(line).id;
@@ -297,25 +256,19 @@ void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
     std::vector<bool> heldBefore;
     for (size_t i = 0; i < tables.size(); ++i)
         heldBefore.push_back(tables[i].second->findKey(keys[i]));
-    std::vector<FileBackup> written;
     bool linked = false;
     try {
-        std::vector<FileBackup> backups;
-        for (auto [which, table] : tables)
-            backups.push_back(backUp(which));
-        backups.push_back(backUp(StoreTable::Menu));
-
         appendExerciseRecords(kind);
-        for (size_t i = 0; i < tables.size(); ++i) {
-            writeTable(tables[i].first, *tables[i].second); // a failed write leaves its file as it was
-            written.push_back(backups[i]);
-        }
         MainMeniuLentele.edit();
         MainMeniuLentele.setText(QStringLiteral("Komandos"), appendExerciseLine(memo, line));
         MainMeniuLentele.post();
         linked = true;
-        writeTable(StoreTable::Menu, MainMeniuLentele);
-    } catch (const AppError &e) {
+        std::vector<std::pair<Table *, StoreTable>> group;
+        for (auto [which, table] : tables)
+            group.emplace_back(table, which);
+        group.emplace_back(&MainMeniuLentele, StoreTable::Menu);
+        saveStoreTablesTogether(group);
+    } catch (const AppError &) {
         for (size_t i = 0; i < tables.size(); ++i) {
             tables[i].second->cancel();
             if (!heldBefore[i] && tables[i].second->findKey(keys[i]))
@@ -327,9 +280,7 @@ void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
             MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
             MainMeniuLentele.post();
         }
-        QStringList errors{e.message()};
-        errors << restore(written);
-        throw AppError(errors.join(QLatin1Char('\n')));
+        throw;
     }
 }
 
@@ -355,11 +306,12 @@ void TMainForm::reloadKindTables(ExerciseKind kind)
     for (auto [which, table] : kindTables(kind)) {
         try {
             Table fresh(table->name());
+            const FileStamp stamp = fileStamp(storeFilePath(which));
             loadStoreTable(fresh, which);
             table->setDefinition(fresh.definition());
             table->setRecords(std::vector<Record>(fresh.allRecords()));
+            table->setFileOrigin(storeFilePath(which), stamp); // the copy is what the file held
             m_unreadable[size_t(which)] = false;
-            noteWritten(which, *table); // the copy is what the file holds
         } catch (const AppError &e) {
             // What the editor left cannot be read: the file is kept for repair, not overwritten.
             m_unreadable[size_t(which)] = true;

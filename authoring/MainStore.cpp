@@ -5,6 +5,7 @@
 #include "AppError.h"
 #include "AuthoringTexts.h"
 #include "Help.h"
+#include "InstallationLock.h"
 #include "Konstant.h"
 #include "Messages.h"
 #include "Password.h"
@@ -62,6 +63,7 @@ void TMainForm::startTableReads()
     std::vector<std::pair<QString, std::promise<TableFileContent>>> reads;
     for (auto [which, table] : storeTables()) {
         const QString path = storeFilePath(which);
+        m_readStamps[size_t(which)] = fileStamp(path); // before the read: a change during it shows later
         if (!QFileInfo::exists(path)) {
             m_reads.emplace_back(); // missing: no read
             continue;
@@ -87,13 +89,14 @@ bool TMainForm::confirmed(const QString &message, const QString &title)
 
 QString TMainForm::lockInstallation()
 {
-    m_lock = std::make_unique<QLockFile>(InstallDir + QStringLiteral(".rimvela.lock"));
-    m_lock->setStaleLockTime(0); // held for the whole session; a crashed holder is detected by its process
-    if (!m_lock->tryLock(0)) {
-        const bool taken = m_lock->error() == QLockFile::LockFailedError;
+    m_lock = std::make_unique<InstallationLock>(InstallDir);
+    if (!m_lock->isTaken()) {
+        const QString problem =
+            m_lock->result() == InstallationLock::Result::HeldByOther
+                ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir), m_lock->holder())
+                : AuthoringTexts::folderNotWritable(folderName(InstallDir));
         m_lock.reset();
-        return taken ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir))
-                     : AuthoringTexts::folderNotWritable(folderName(InstallDir));
+        return problem;
     }
     const QFileInfo data(findPath(InstallDir + QStringLiteral("Data")));
     if (data.exists() && (!data.isDir() || !data.isWritable())) {
@@ -112,6 +115,8 @@ void TMainForm::FormCreate()
         m_menuSave = false;
         return;
     }
+    if (!m_startProblem.isEmpty())
+        reportError(this, m_startProblem);
     loadTables();
     if (m_startRefused) {
         m_menuSave = false;
@@ -142,6 +147,7 @@ bool TMainForm::fillFromRead(StoreTable which, Table &table, QStringList &errors
         return false;
     try {
         fillStoreTable(table, which, read.get());
+        table.setFileOrigin(storeFilePath(which), m_readStamps[size_t(which)]);
     } catch (const AppError &e) {
         // Writing an empty or partial table over this file would destroy what a repair could still save.
         m_unreadable[size_t(which)] = true;
@@ -248,6 +254,7 @@ bool TMainForm::FormShow()
         return true;
     showMessage(this, AuthoringTexts::WrongPassword, AuthoringTexts::Warning, MessageIcon::Error);
     m_menuSave = false;
+    m_passwordRefused = true;
     close();
     return false;
 }
@@ -280,7 +287,7 @@ void TMainForm::FormDestroy()
 {
     if (!m_startRefused)
         finishTableLoads();
-    if (!m_startRefused)
+    if (!m_startRefused && !m_passwordRefused)
         runReported(nullptr, [this] { SaveAllTables(); });
     for (auto [which, table] : storeTables())
         table->close();
@@ -292,8 +299,9 @@ void TMainForm::SaveAllTables()
     finishTableLoads();
     QStringList errors;
     for (auto [which, table] : storeTables()) {
-        // A table whose file already holds it is not written again: the file would come out the same.
-        if (m_unreadable[size_t(which)] || !table->isOpen() || fileHoldsTable(which, *table))
+        // Only a table changed here since it was read or written: a table file another tool changed
+        // meanwhile keeps that change.
+        if (m_unreadable[size_t(which)] || !table->isOpen() || !table->changedSinceFile())
             continue;
         try {
             writeTable(which, *table);
@@ -313,30 +321,7 @@ void TMainForm::saveMenuTable()
 
 void TMainForm::writeTable(StoreTable which, Table &table)
 {
-    m_written[size_t(which)].known = false;
     saveStoreTable(table, which);
-    noteWritten(which, table);
-}
-
-void TMainForm::noteWritten(StoreTable which, const Table &table)
-{
-    const QFileInfo file(storeFilePath(which));
-    WrittenFile &w = m_written[size_t(which)];
-    w.known = file.exists() && !table.isEditing();
-    w.changes = table.changeCount();
-    w.size = file.size();
-    w.modified = file.lastModified();
-    w.changed = file.metadataChangeTime();
-}
-
-bool TMainForm::fileHoldsTable(StoreTable which, const Table &table) const
-{
-    const WrittenFile &w = m_written[size_t(which)];
-    if (!w.known || table.isEditing() || table.changeCount() != w.changes)
-        return false;
-    const QFileInfo file(storeFilePath(which));
-    return file.exists() && file.size() == w.size && file.lastModified() == w.modified &&
-           file.metadataChangeTime() == w.changed;
 }
 
 void TMainForm::SpeedButton1Click()

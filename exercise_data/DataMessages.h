@@ -56,6 +56,41 @@ inline QString cannotWrite(const QString &path, const QString &why, bool oldFile
     const QString text = QStringLiteral("Nepavyko įrašyti failo %1: %2").arg(quoted(path), sentenceEnd(why));
     return oldFileKept ? text + QStringLiteral(" Ankstesnis failas liko nepakeistas.") : text;
 }
+inline QString fileChangedSinceRead(const QString &path)
+{
+    return QStringLiteral("Failą %1 po to, kai jis buvo perskaitytas, pakeitė kita programa. Kad jos "
+                          "pakeitimai nedingtų, šie pakeitimai į jį neįrašyti.")
+        .arg(quoted(path));
+}
+inline QString groupIntentDamaged(const QString &path)
+{
+    return QStringLiteral("Failas %1 sugadintas, todėl nutrūkęs kelių lentelių įrašymas nebaigtas. "
+                          "Lentelės gali būti nesuderintos: patikrinkite jas.")
+        .arg(quoted(path));
+}
+// The installation lock
+inline QString lockHolder(const QString &program, qint64 process, const QString &computer)
+{
+    if (program.isEmpty() && process == 0)
+        return QStringLiteral("kita programa");
+    QString text = program.isEmpty() ? QStringLiteral("programa") : program;
+    text += QStringLiteral(" (procesas %1").arg(process);
+    if (!computer.isEmpty())
+        text += QStringLiteral(", kompiuteris %1").arg(computer);
+    return text + QLatin1Char(')');
+}
+inline QString installationBusy(const QString &folder, const QString &holder)
+{
+    return QStringLiteral("Su diegimo aplanku %1 dabar dirba %2. Kad programos nesugadintų viena kitos "
+                          "darbo, niekas nepakeista. Bandykite dar kartą, kai ji baigs darbą.")
+        .arg(quoted(folder), holder);
+}
+inline QString installationNotWritable(const QString &folder)
+{
+    return QStringLiteral("Negaliu rašyti į diegimo aplanką %1, todėl niekas nepakeista. Paprašykite "
+                          "leidimo rašyti į šį aplanką.")
+        .arg(quoted(folder));
+}
 inline QString fileMadeReadOnly(const QString &path)
 {
     return QStringLiteral(

@@ -119,8 +119,7 @@ QString createTemporaryBeside(const QString &target, const QString &shownPath, b
     return temp.fileName();
 }
 
-void replaceWithTemporary(const QString &tempPath, const QString &target, const QString &shownPath,
-                          bool targetExisted)
+void readyTemporary(const QString &tempPath, const QString &target, const QString &shownPath, bool targetExisted)
 {
     try {
         // Keep the permissions a teacher gave the old file; a new file gets the usual ones.
@@ -128,24 +127,46 @@ void replaceWithTemporary(const QString &tempPath, const QString &target, const 
                                                       : QFile::ReadOwner | QFile::WriteOwner |
                                                             QFile::ReadGroup | QFile::ReadOther);
         flushFile(tempPath, shownPath, targetExisted);
-        if (::rename(native(tempPath).constData(), native(target).constData()) != 0)
-            fail(shownPath, errno, targetExisted);
     } catch (...) {
         QFile::remove(tempPath);
         throw;
     }
+}
+
+void putTemporaryInPlace(const QString &tempPath, const QString &target, const QString &shownPath,
+                         bool targetExisted)
+{
+    if (::rename(native(tempPath).constData(), native(target).constData()) != 0)
+        fail(shownPath, errno, targetExisted);
     syncFolder(QFileInfo(target).absolutePath());
     removeStaleTemporaries(target);
 }
 
-void removeStaleTemporaries(const QString &target)
+void replaceWithTemporary(const QString &tempPath, const QString &target, const QString &shownPath,
+                          bool targetExisted)
 {
-    const QFileInfo info(target);
+    readyTemporary(tempPath, target, shownPath, targetExisted);
+    try {
+        putTemporaryInPlace(tempPath, target, shownPath, targetExisted);
+    } catch (...) {
+        QFile::remove(tempPath);
+        throw;
+    }
+}
+
+bool isTemporaryOf(const QString &tempPath, const QString &target)
+{
+    const QFileInfo temp(tempPath), info(target);
     const QRegularExpression temporary(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    QDir dir(info.absolutePath());
+    return temp.absolutePath() == info.absolutePath() && temporary.match(temp.fileName()).hasMatch();
+}
+
+void removeStaleTemporaries(const QString &target)
+{
+    QDir dir(QFileInfo(target).absolutePath());
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (temporary.match(name).hasMatch())
+        if (isTemporaryOf(dir.filePath(name), target))
             dir.remove(name);
 }
 

@@ -34,6 +34,16 @@ QString createTemporaryBeside(const QString &target, const QString &shownPath, b
 void replaceWithTemporary(const QString &tempPath, const QString &target, const QString &shownPath,
                           bool targetExisted);
 
+// The two halves of replaceWithTemporary, for writers that replace several files as one: the temporary
+// file made ready (permissions, flushed to disk; removed when that fails), then renamed over the target
+// (a temporary that cannot be renamed stays, for the caller to remove or to rename later).
+void readyTemporary(const QString &tempPath, const QString &target, const QString &shownPath, bool targetExisted);
+void putTemporaryInPlace(const QString &tempPath, const QString &target, const QString &shownPath,
+                         bool targetExisted);
+
+// True when `tempPath` has the form of a temporary file of `target`: beside it, named ".NAME.XXXXXX".
+bool isTemporaryOf(const QString &tempPath, const QString &target);
+
 // Removes the temporary files that interrupted writes of the target left in its folder.
 void removeStaleTemporaries(const QString &target);
 

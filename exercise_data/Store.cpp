@@ -4,6 +4,7 @@
 #include "DataMessages.h"
 #include "Konstant.h"
 #include "Table.h"
+#include "TableGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,26 @@ void loadStoreTable(Table &table, StoreTable which)
 void saveStoreTable(Table &table, StoreTable which)
 {
     table.save(storeFilePath(which));
+}
+
+namespace {
+QString groupIntentPath()
+{
+    return InstallDir + QStringLiteral(".rimvela.group");
+}
+} // namespace
+
+void saveStoreTablesTogether(const std::vector<std::pair<Table *, StoreTable>> &tables)
+{
+    std::vector<std::pair<Table *, QString>> paths;
+    for (auto [table, which] : tables)
+        paths.emplace_back(table, storeFilePath(which));
+    saveTablesTogether(paths, groupIntentPath());
+}
+
+void completeStoreGroupWrite()
+{
+    completeTableGroupWrite(groupIntentPath());
 }
 
 void openEmptyStoreTable(Table &table, StoreTable which)

@@ -36,6 +36,11 @@ const TableDef &storeDefinition(StoreTable table);
 void loadStoreTable(Table &table, StoreTable which);
 // Writes a store table to its file in the installation folder.
 void saveStoreTable(Table &table, StoreTable which);
+// Writes store tables as one group (see TableGroup.h), the intent recorded in the installation folder.
+void saveStoreTablesTogether(const std::vector<std::pair<Table *, StoreTable>> &tables);
+// Finishes a group write of the installation's tables that a crash interrupted. Called under the
+// installation lock before the tables are read.
+void completeStoreGroupWrite();
 // An open, empty table with the store's definition.
 void openEmptyStoreTable(Table &table, StoreTable which);
 // The store's definition check alone, for a loaded table: empty text when it fits, else the message.

@@ -88,6 +88,7 @@ int Table::field(const QString &fieldName) const
 void Table::load(const QString &path)
 {
     close();
+    const FileStamp stamp = fileStamp(path); // before reading: a change while it is read shows later
     TableFileContent content = readTableFile(path);
     setDefinition(content.definition);
     m_records = std::move(content.records);
@@ -97,6 +98,7 @@ void Table::load(const QString &path)
     m_cur = m_lo;
     m_bof = true;
     m_eof = isEmpty();
+    setFileOrigin(path, stamp);
     emit stateChanged();
     afterMove();
 }
@@ -105,7 +107,42 @@ void Table::save(const QString &path)
 {
     requireOpen();
     checkBrowseMode();
+    checkFileUnchanged(path);
     writeTableFile(path, m_def, m_records);
+    noteFileWritten(path);
+}
+
+void Table::setFileOrigin(const QString &path, const FileStamp &stamp)
+{
+    m_originPath = path;
+    m_originStamp = stamp;
+    m_originChanges = m_changes;
+}
+
+bool Table::changedSinceFile() const
+{
+    return m_originPath.isEmpty() || isEditing() || m_originChanges != m_changes;
+}
+
+void Table::checkFileUnchanged(const QString &path) const
+{
+    if (path != m_originPath || !m_originStamp.exists)
+        return;
+    const FileStamp now = fileStamp(path);
+    // A file removed since is written anew: nothing of another program's is lost by that.
+    if (now.exists && now != m_originStamp)
+        throw AppError(DataMessages::fileChangedSinceRead(path));
+}
+
+void Table::prepareForWrite()
+{
+    requireOpen();
+    checkBrowseMode();
+}
+
+void Table::noteFileWritten(const QString &path)
+{
+    setFileOrigin(path, fileStamp(path));
 }
 
 void Table::open()
@@ -131,6 +168,7 @@ void Table::close()
     m_pending.clear();
     m_records.clear();
     ++m_changes;
+    m_originPath.clear();
     m_records.shrink_to_fit();
     m_state = State::Inactive;
     m_lo = m_hi = m_cur = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStamp.h"
 #include "TableTypes.h"
 
 #include <QObject>
@@ -46,6 +47,19 @@ public:
     // throws and the table stays closed and empty. save() commits a pending record, then writes the file.
     void load(const QString &path);
     void save(const QString &path);
+
+    // The file the records came from or were last written to, as that file was then. save() to the same
+    // path refuses (AppError) when another program has replaced or changed the file since, so that its
+    // work is not undone blindly. load() and save() note it themselves; closing forgets it.
+    void setFileOrigin(const QString &path, const FileStamp &stamp);
+    // True unless the records are still what was last read from or written to a file (no origin: true).
+    bool changedSinceFile() const;
+    // Throws AppError naming the file when it is the origin and no longer as it was.
+    void checkFileUnchanged(const QString &path) const;
+    // Before the records are written by other means: the table is open and a pending record committed.
+    void prepareForWrite();
+    // After the records were written to `path` by other means (a group of tables written together).
+    void noteFileWritten(const QString &path);
 
     // Opens an empty table of the current definition (when closed); close() drops the records.
     void open();
@@ -162,6 +176,9 @@ private:
     std::vector<int> m_keyFields;
     std::vector<Record> m_records;
     quint64 m_changes = 0;
+    QString m_originPath;
+    FileStamp m_originStamp;
+    quint64 m_originChanges = 0;
     State m_state = State::Inactive;
     size_t m_lo = 0, m_hi = 0, m_cur = 0;
     bool m_bof = true, m_eof = true;

@@ -518,16 +518,31 @@ TableFileContent readTableFile(const QString &path)
     return Reader(path).read();
 }
 
-void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records)
+PreparedTableFile prepareTableFile(const QString &path, const TableDef &definition,
+                                   const std::vector<Record> &records)
 {
-    const QString target = resolveWriteTarget(path);
-    const bool existed = QFileInfo::exists(target);
-    const QString tempPath = createTemporaryBeside(target, path, existed);
+    PreparedTableFile f;
+    f.path = path;
+    f.target = resolveWriteTarget(path);
+    f.existed = QFileInfo::exists(f.target);
+    f.temp = createTemporaryBeside(f.target, path, f.existed);
     try {
-        Writer(path, tempPath, existed).write(definition, records);
+        Writer(path, f.temp, f.existed).write(definition, records);
     } catch (...) {
-        QFile::remove(tempPath);
+        QFile::remove(f.temp);
         throw;
     }
-    replaceWithTemporary(tempPath, target, path, existed);
+    readyTemporary(f.temp, f.target, path, f.existed);
+    return f;
+}
+
+void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records)
+{
+    const PreparedTableFile f = prepareTableFile(path, definition, records);
+    try {
+        putTemporaryInPlace(f.temp, f.target, path, f.existed);
+    } catch (...) {
+        QFile::remove(f.temp);
+        throw;
+    }
 }

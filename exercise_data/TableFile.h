@@ -20,3 +20,13 @@ TableFileContent readTableFile(const QString &path);
 // temporary file is removed, the old file stays whole, and AppError names the file.
 // The records must be in ascending key order with unique keys.
 void writeTableFile(const QString &path, const TableDef &definition, const std::vector<Record> &records);
+
+// The first half of writeTableFile, for tables written as a group: the new database in a temporary file
+// beside the file `path` names, made ready to be renamed over it (see readyTemporary).
+struct PreparedTableFile
+{
+    QString path, target, temp;
+    bool existed = false;
+};
+PreparedTableFile prepareTableFile(const QString &path, const TableDef &definition,
+                                   const std::vector<Record> &records);

@@ -352,13 +352,14 @@ void TPaprTestKur::KeistiClick()
 
 void TPaprTestKur::FormClose()
 {
-    for (auto [table, which] : {std::pair{&LangTable, StoreTable::SimpleWindows},
-                                std::pair{&KlausTable, StoreTable::SimpleQuestions},
-                                std::pair{&AtsakTable, StoreTable::SimpleAnswers}}) {
+    // The window, its questions and their answers are one exercise: written together or not at all.
+    const std::vector<std::pair<Table *, StoreTable>> group{{&LangTable, StoreTable::SimpleWindows},
+                                                            {&KlausTable, StoreTable::SimpleQuestions},
+                                                            {&AtsakTable, StoreTable::SimpleAnswers}};
+    for (auto [table, which] : group)
         if (table->isEditing())
             table->post();
-        saveStoreTable(*table, which);
-    }
+    saveStoreTablesTogether(group);
 }
 
 void TPaprTestKur::closeTables()

@@ -30,7 +30,7 @@ private slots:
     void editorClosedWithoutSavingLeavesTheCopyAsTheFile();
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
-    void writingAllTablesSkipsOnlyFilesThatHoldTheirTable();
+    void onlyTablesChangedHereAreWritten();
     void failedCreationChangesNothing_data();
     void failedCreationChangesNothing();
     void newIsRefusedWithoutAReadableTableOrAnElement_data();
@@ -269,7 +269,6 @@ void ExerciseListTest::editorChangesAreReloadedAndKeptByLaterWrites()
         editRecord(StoreTable::SimpleWindows, {idText}, {{"LangIlg", 640}});
     };
     clickItem(w, "Daiktavardis[00001]");
-    saveStore(StoreTable::Menu, {}); // the main window's copy is what gets written next
     clickGridRow(w, 0);
     click(w, "KoreguotiBtn");
     QCOMPARE(editors->opened.last(), QStringLiteral("Teorijos langas 00001"));
@@ -473,7 +472,10 @@ void ExerciseListTest::tryShowsThePercentageOfRightAnswers()
                             "naujo."));
 }
 
-void ExerciseListTest::writingAllTablesSkipsOnlyFilesThatHoldTheirTable()
+// Writing the tables ("Įrašyti meniu į diską", closing) writes only what was changed here: a change
+// another program made to a table file meanwhile stays, and a table changed on both sides is not written
+// over the other program's change: the teacher is told.
+void ExerciseListTest::onlyTablesChangedHereAreWritten()
 {
     AuthoringInstallation inst;
     TMainForm w;
@@ -481,27 +483,35 @@ void ExerciseListTest::writingAllTablesSkipsOnlyFilesThatHoldTheirTable()
     useEditorDouble(w);
     clickItem(w, "Veiksmažodis[00002]");
     newExercise(w, "Teorijos langas");
-    const QList<QByteArray> written = AuthoringInstallation::storeBytes();
-    // Behind the window's back: one file removed, one replaced by an older state.
+    // Behind the window's back: one file removed, one replaced by another state.
     QVERIFY(QFile::remove(storeFilePath(StoreTable::Theory)));
     saveStore(StoreTable::Menu, {{{"Id", 1}}});
-    QuestionAnswerer answers({false});
+    const QList<QByteArray> changed = AuthoringInstallation::storeBytes();
+    QuestionAnswerer answers; // "Ne" to every menu question
     click(w, "SpeedButton2");
-    QCOMPARE(AuthoringInstallation::storeBytes(), written);
-    QCOMPARE(storedIds(StoreTable::Theory), (QList<int>{1, 2}));
-    QCOMPARE(storedList(2), listLine(2, "Teorijos langas") + "\r\n");
+    QCOMPARE(AuthoringInstallation::storeBytes(), changed);
+    QVERIFY(inst.messages.isEmpty());
 
-    // A table changed since its last write is written.
+    // A table changed here is written; its file, removed meanwhile, comes back.
     QVERIFY(w.MainTeorijaTable.findKey({2}));
     w.MainTeorijaTable.edit();
     w.MainTeorijaTable.setText("Teorija", "Pakeista");
     w.MainTeorijaTable.post();
     click(w, "SpeedButton2");
     QCOMPARE(storedRecords(StoreTable::Theory).last(), QStringLiteral("Id=2 Teorija=Pakeista"));
-    QList<QByteArray> now = AuthoringInstallation::storeBytes(), others = written;
-    now.removeAt(1); // the theory table
-    others.removeAt(1);
-    QCOMPARE(now, others); // the other files as they were
+    QCOMPARE(AuthoringInstallation::storeBytes().at(0), changed.at(0));
+
+    // The menu table changed here too: the file the other program wrote is kept, and the message says so.
+    w.MainMeniuLentele.first();
+    w.MainMeniuLentele.edit();
+    w.MainMeniuLentele.setText("Hint", "Užuomina");
+    w.MainMeniuLentele.post();
+    click(w, "SpeedButton2");
+    QCOMPARE(AuthoringInstallation::storeBytes().at(0), changed.at(0));
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.contains(
+        QStringLiteral("Failą „%1“ po to, kai jis buvo perskaitytas, pakeitė kita programa")
+            .arg(storeFilePath(StoreTable::Menu))));
 }
 
 void ExerciseListTest::failedCreationChangesNothing_data()

@@ -131,8 +131,11 @@ void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile()
 {
     AuthoringInstallation inst;
     QList<QByteArray> tables;
-    for (StoreTable t : AllStoreTables)
+    std::vector<FileStamp> stamps; // a file written again, even with the same records, is another file
+    for (StoreTable t : AllStoreTables) {
         tables << AuthoringInstallation::tableJson(t);
+        stamps.push_back(fileStamp(storeFilePath(t)));
+    }
     const QByteArray menu = inst.menuFile();
     const QDateTime menuTime = QFileInfo(MenuFile).lastModified();
     QuestionAnswerer answers;
@@ -143,8 +146,10 @@ void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile()
     }
     QVERIFY(answers.asked.isEmpty()); // no menu question after a refused password
     int i = 0;
-    for (StoreTable t : AllStoreTables)
-        QCOMPARE(AuthoringInstallation::tableJson(t), tables[i++]);
+    for (StoreTable t : AllStoreTables) {
+        QCOMPARE(AuthoringInstallation::tableJson(t), tables[i]);
+        QVERIFY2(fileStamp(storeFilePath(t)) == stamps[size_t(i++)], qPrintable(storeFileName(t)));
+    }
     QCOMPARE(inst.menuFile(), menu);
     QCOMPARE(QFileInfo(MenuFile).lastModified(), menuTime);
 }
@@ -341,7 +346,7 @@ void MainWindowTest::secondInstanceEndsWithoutWriting()
         QVERIFY(!second.FormShow());
     }
     QCOMPARE(inst.messages.size(), 1);
-    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita Rimvela")));
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita programa")));
     QCOMPARE(AuthoringInstallation::storeBytes(), before);
     QuestionAnswerer no({false});
     first.close();
@@ -366,7 +371,7 @@ void MainWindowTest::nothingIsReadBeforeTheInstallationIsLocked()
     ::close(watch);
     QCOMPARE(got, ssize_t(-1)); // no file of the store was opened
     QCOMPARE(inst.messages.size(), 1);
-    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita Rimvela")));
+    QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita programa")));
 }
 
 void MainWindowTest::folderThatCannotBeWrittenIsReportedOnce()

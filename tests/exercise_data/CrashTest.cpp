@@ -1,9 +1,11 @@
 // crash-test WRITER KILLS: starts the writer process KILLS times and kills it at a random moment; after
-// every kill each file must be whole (the old or the new version), and after one more write no
-// temporary file may remain. Exit 0 when all held.
+// every kill each file must be whole (the old or the new version), and the group of tables written
+// together, once its interrupted write is completed as the programs do at start, all old or all new.
+// After one more write no temporary file may remain. Exit 0 when all held.
 #include "AppError.h"
 #include "CrashWrites.h"
 #include "TableFile.h"
+#include "TableGroup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +47,7 @@ int main(int argc, char *argv[])
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 120);
+    std::uniform_int_distribution<int> delay(0, 250);
     int failures = 0;
     for (int k = 0; k < kills; ++k) {
         QProcess child;
@@ -67,6 +69,22 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "kill %d: %s\n", k, qPrintable(e.message()));
             ++failures;
         }
+        try {
+            completeTableGroupWrite(CrashWrites::intentPath(dir));
+            int versions[2] = {0, 0};
+            for (int i = 0; i < CrashWrites::GroupSize; ++i) {
+                const std::vector<Record> now = readTableFile(CrashWrites::groupTablePath(dir, i)).records;
+                for (int v : {0, 1})
+                    versions[v] += now == records[v];
+            }
+            if (versions[0] != CrashWrites::GroupSize && versions[1] != CrashWrites::GroupSize) {
+                std::fprintf(stderr, "kill %d: group mixed (%d old, %d new)\n", k, versions[0], versions[1]);
+                ++failures;
+            }
+        } catch (const AppError &e) {
+            std::fprintf(stderr, "kill %d: group: %s\n", k, qPrintable(e.message()));
+            ++failures;
+        }
         const QByteArray s = bytesOf(CrashWrites::settingsPath(dir)), m = bytesOf(CrashWrites::menuPath(dir));
         if (s != settings[0] && s != settings[1]) {
             std::fprintf(stderr, "kill %d: settings file holds neither version\n", k);
@@ -79,7 +97,7 @@ int main(int argc, char *argv[])
     }
     CrashWrites::writeVersion(dir, 0);
     const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    if (left.size() != 3) {
+    if (left.size() != 3 + CrashWrites::GroupSize) {
         std::fprintf(stderr, "files left after the next write: %s\n", qPrintable(left.join(QLatin1Char(' '))));
         ++failures;
     }

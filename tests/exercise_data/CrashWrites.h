@@ -1,12 +1,13 @@
 #pragma once
 
-// The writes of the crash-safety test: two versions of a table file, the settings file and the menu file,
-// written by the same code the programs use. The writer process loops over them until it is killed.
+// The writes of the crash-safety test: two versions of a table file, the settings file, the menu file and
+// a group of tables written together, by the same code the programs use. The writer process loops over them until it is killed.
 
 #include "MenuFile.h"
 #include "Settings.h"
 #include "Store.h"
 #include "Table.h"
+#include "TableGroup.h"
 
 #include <QFile>
 
@@ -23,6 +24,17 @@ inline QString settingsPath(const QString &dir)
 inline QString menuPath(const QString &dir)
 {
     return dir + QStringLiteral("/meniu.mnu");
+}
+
+// The tables written together as one group, and the group's intent file.
+inline constexpr int GroupSize = 3;
+inline QString groupTablePath(const QString &dir, int i)
+{
+    return dir + QStringLiteral("/Grupe%1.cds").arg(i);
+}
+inline QString intentPath(const QString &dir)
+{
+    return dir + QStringLiteral("/.rimvela.group");
 }
 
 // The menu table of a version: enough records that writing it takes a moment.
@@ -58,6 +70,13 @@ inline void writeVersion(const QString &dir, int version)
                          QString(2000 * (version + 1), QLatin1Char('x')));
     settings.save();
     writeMenuFile(menuPath(dir), menuItems(version));
+    Table group[GroupSize];
+    std::vector<std::pair<Table *, QString>> paths;
+    for (int i = 0; i < GroupSize; ++i) {
+        fillTable(group[i], version);
+        paths.emplace_back(&group[i], groupTablePath(dir, i));
+    }
+    saveTablesTogether(paths, intentPath(dir));
 }
 
 } // namespace CrashWrites

@@ -3,6 +3,8 @@
 #include "Table.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QLockFile>
 #include <QProcess>
 #include <sys/stat.h>
 
@@ -14,10 +16,15 @@ struct ToolRun
     QString out, err;
 };
 
-ToolRun tool(const QStringList &args)
+ToolRun tool(const QStringList &args, const QByteArray &input = {}, const QString &program = STORE_TOOL)
 {
     QProcess p;
-    p.start(QStringLiteral(STORE_TOOL), args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -231,6 +238,45 @@ TEST_F(StoreToolTest, WritersRefuseSpecialFilesAndTheirOwnInputAndFollowLinks)
         EXPECT_NE(readBytes(target), "senas");
         EXPECT_EQ(readBytes(target), readBytes(link));
     }
+}
+
+// While another program holds an installation, no tool writes in it: each refuses and names the holder.
+TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
+{
+    makeInstallation("Kursas\r\n");
+    writeBytes(path("tree.txt"), "Kitas kursas\n");
+    const QStringList files = {"Data/Teorija.cds", "meniu.mnu", "TILVORA.INI"};
+    auto contents = [&] {
+        QList<QByteArray> all;
+        for (const QString &f : files)
+            all << (QFileInfo::exists(path(f)) ? readBytes(path(f)) : QByteArray("<none>"));
+        return all;
+    };
+    const QList<QByteArray> before = contents();
+    QLockFile held(path(".rimvela.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    const QString holder = QStringLiteral("(procesas %1, kompiuteris ").arg(QCoreApplication::applicationPid());
+    const struct
+    {
+        QStringList args;
+        QByteArray input;
+        QString program;
+    } runs[] = {
+        {{"load", FIXTURES_DIR "/install/Meniu.json", path("Data/Teorija.cds")}, {}, STORE_TOOL},
+        {{"menu", path("tree.txt"), path("meniu.mnu")}, {}, STORE_TOOL},
+        {{"password", path("")}, "naujas\n", STORE_TOOL},
+        {{path(""), "teorija", "1"}, {}, EDIT_TOOL},
+    };
+    for (const auto &run : runs) {
+        const ToolRun r = tool(run.args, run.input, run.program);
+        EXPECT_EQ(r.exitCode, 1) << run.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("dabar dirba ")) && r.err.contains(holder)) << r.err.toStdString();
+    }
+    EXPECT_EQ(contents(), before);
+    held.unlock();
+    const ToolRun r = tool({"menu", path("tree.txt"), path("meniu.mnu")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(".rimvela.lock")));
 }
 
 TEST_F(StoreToolTest, MenuOutlineErrorsNameTheOutlinesOwnLines)

@@ -1,7 +1,10 @@
 // edit-exercise: a developer's tool that opens one exercise editor on an installation folder.
 //   edit-exercise INSTALLDIR teorija|paprastas|kilnojami|pabraukimas ID
-// The editor writes its table file(s) when it is closed.
+// The editor writes its table file(s) when it is closed. Like Rimvela, the tool holds the installation's
+// lock while it works, and refuses to start when another program holds it.
+#include "AppError.h"
 #include "Help.h"
+#include "InstallationLock.h"
 #include "Isbrt.h"
 #include "Konstant.h"
 #include "Meniut.h"
@@ -9,6 +12,7 @@
 #include "Nest.h"
 #include "Paprt.h"
 #include "Pranes.h"
+#include "Store.h"
 
 #include <QTextStream>
 
@@ -25,6 +29,14 @@ int main(int argc, char *argv[])
     }
     InstallDir = args[1].endsWith(QLatin1Char('/')) ? args[1] : args[1] + QLatin1Char('/');
     BuildPaths();
+    std::unique_ptr<InstallationLock> lock;
+    try {
+        lock = InstallationLock::take(InstallDir);
+        completeStoreGroupWrite(); // a group of tables a crash left half written
+    } catch (const AppError &e) {
+        QTextStream(stderr) << e.message() << '\n';
+        return 1;
+    }
     setHelpFilePath(InstallDir + QStringLiteral("Pagalba/pagalba.hlp"));
     TKlausDlg ask;
     const QString kind = args[2], id = args[3];

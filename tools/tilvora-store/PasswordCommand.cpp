@@ -1,6 +1,7 @@
 #include "PasswordCommand.h"
 
 #include "AppError.h"
+#include "InstallationLock.h"
 #include "Konstant.h"
 #include "Password.h"
 
@@ -61,6 +62,7 @@ int passwordCommand(const QString &installDir)
         throw AppError(QStringLiteral("Nėra diegimo aplanko „%1“.").arg(installDir));
     InstallDir = QDir(installDir).absolutePath() + QLatin1Char('/');
     BuildPaths();
+    const auto lock = InstallationLock::take(InstallDir);
 
     std::string first, second;
     if (isatty(STDIN_FILENO)) {

@@ -5,11 +5,14 @@
 //   tilvora-store menu TREE.txt meniu.mnu   writes a menu file from a readable UTF-8 outline (TAB-indented)
 //   tilvora-store text FILE.txt FILE        writes a UTF-8 text file as Windows-1257 with CR LF (help files)
 //   tilvora-store password INSTALLDIR       sets the authoring program's password (its hash in TILVORA.INI)
+// The commands that write an installation's files (load, menu, password) hold its lock while they work, as
+// Rimvela does, and refuse when another program holds it.
 
 #include "AppError.h"
 #include "DataMessages.h"
 #include "Encoding.h"
 #include "InstallationCheck.h"
+#include "InstallationLock.h"
 #include "Konstant.h"
 #include "MenuFile.h"
 #include "PasswordCommand.h"
@@ -69,6 +72,7 @@ void requireOtherFile(const QString &input, const QString &output)
 int load(const QString &jsonPath, const QString &tablePath)
 {
     requireOtherFile(jsonPath, tablePath);
+    const auto lock = InstallationLock::take(installationFolderOf(tablePath));
     Table table(tablePath);
     tableFromJson(readBytes(jsonPath), table);
     table.save(tablePath);
@@ -78,6 +82,7 @@ int load(const QString &jsonPath, const QString &tablePath)
 int menu(const QString &treePath, const QString &menuPath)
 {
     requireOtherFile(treePath, menuPath);
+    const auto lock = InstallationLock::take(installationFolderOf(menuPath));
     // Blank lines of the outline are skipped, but messages name the outline's own line numbers.
     QStringList lines;
     QList<int> numbers;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+// The lock of an installation folder: the file ".rimvela.lock" in it. Every program that writes an
+// installation holds it while it writes (Rimvela for its whole session, a tool for one command), so that
+// no two of them write the same files at once. A holder that crashed is recognised by its process and
+// its lock taken over.
+class InstallationLock
+{
+public:
+    enum class Result
+    {
+        Taken,
+        HeldByOther, // holder() says who
+        CannotCreate // the folder cannot be written
+    };
+
+    explicit InstallationLock(const QString &installDir);
+    Result result() const { return m_result; }
+    bool isTaken() const { return m_result == Result::Taken; }
+    // The program holding the lock in words: "Rimvela (procesas 1234, kompiuteris mokykla)".
+    QString holder() const { return m_holder; }
+
+    // The lock, or AppError saying who holds it or why it cannot be taken.
+    static std::unique_ptr<InstallationLock> take(const QString &installDir);
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    Result m_result = Result::CannotCreate;
+    QString m_holder;
+};
+
+// The installation folder that a file of it belongs to: the folder above "Data" for a table file in a
+// "Data" folder, else the file's own folder (the menu file, the settings file).
+QString installationFolderOf(const QString &filePath);
