@@ -222,4 +222,11 @@ inline QString unreadMenuLinesWouldBeLost(int unread)
                           "prarastos. Ar vis tiek įrašyti meniu į diską ?")
         .arg(unread);
 }
+inline QString unreadMenuFileWouldBeReplaced(const QString &file)
+{
+    return QStringLiteral("Meniu failo „%1“ perskaityti nepavyko, todėl jo turinio medyje nėra. Įrašius "
+                          "meniu, tas failas bus pakeistas šiuo medžiu ir jo turinys dings. Ar vis tiek "
+                          "įrašyti meniu į diską ?")
+        .arg(file);
+}
 } // namespace AuthoringTexts

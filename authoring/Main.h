@@ -207,5 +207,6 @@ private:
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
     std::array<FileStamp, 7> m_readStamps;              // by StoreTable: each file as it was before its read
     bool m_passwordRefused = false;                     // nothing is written then
-    int m_unreadMenuLines = 0;            // lines of the menu file that the last read did not take
+    int m_unreadMenuLines = 0;    // lines of the menu file that the last read did not take
+    bool m_menuFileUnread = false; // the menu file is there but could not be read at start
 };

@@ -202,7 +202,9 @@ void TMainForm::loadMenuFileAtStart()
         showOutline();
         return;
     }
-    readMenuFile();
+    // A menu file there but unreadable leaves the tree empty; it is not written over unless the teacher,
+    // told what would be lost, says so (writeMenuFileChecked).
+    m_menuFileUnread = !readMenuFile();
 }
 
 bool TMainForm::readMenuFile()
@@ -216,6 +218,7 @@ bool TMainForm::readMenuFile()
     }
     const MenuTreeLoad load = loadMenuTree(lines);
     m_outline.setItems(load.items);
+    m_menuFileUnread = false;
     m_fieldsItem = -1; // the fields show no item of the new tree yet
     showOutline();
     m_unreadMenuLines = load.error.isEmpty() ? 0 : int(lines.size()) - (load.errorLine - 1);
@@ -226,11 +229,16 @@ bool TMainForm::readMenuFile()
 
 bool TMainForm::writeMenuFileChecked()
 {
+    if (m_menuFileUnread &&
+        KlausDlg->Ask(AuthoringTexts::unreadMenuFileWouldBeReplaced(folderName(findPath(MenuFile))),
+                      AuthoringTexts::Attention, TKlausDlg::DefaultButton::No) != QDialog::Accepted)
+        return false;
     if (m_unreadMenuLines > 0 &&
         !confirmed(AuthoringTexts::unreadMenuLinesWouldBeLost(m_unreadMenuLines), AuthoringTexts::Attention))
         return false;
     writeMenuFile(findPath(MenuFile), m_outline.menuItems());
     m_unreadMenuLines = 0;
+    m_menuFileUnread = false;
     return true;
 }
 

@@ -37,6 +37,7 @@ private slots:
     void exitButtonWritesTablesAndAsksTheMenuQuestionOnce();
     void noToTheCloseQuestionLeavesTheMenuFile();
     void menuWriteThatFailsKeepsTheWindowOpen();
+    void unreadableMenuFileIsReplacedOnlyWhenTheTeacherSaysSo();
     void closingQuestionPutAwayKeepsTheWindow_data();
     void closingQuestionPutAwayKeepsTheWindow();
     void nothingIsReadBeforeTheInstallationIsLocked();
@@ -217,6 +218,43 @@ void MainWindowTest::menuWriteThatFailsKeepsTheWindowOpen()
     QVERIFY(outlineTexts(w).contains(QStringLiteral("Žodžiai[00004]")));
     QuestionAnswerer no({false});
     QVERIFY(w.close());
+}
+
+// A menu file another user owns (mode 600) cannot be read: the tree is empty, and writing the menu would
+// destroy the file. The teacher is told that and writes only by saying "Taip" to it.
+void MainWindowTest::unreadableMenuFileIsReplacedOnlyWhenTheTeacherSaysSo()
+{
+    AuthoringInstallation inst;
+    const QByteArray menu = inst.menuFile();
+    QVERIFY(QFile(MenuFile).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // The superuser reads every file: the window is then started as another user, who may write the
+    // installation but not read the menu file.
+    const bool superuser = geteuid() == 0;
+    if (superuser)
+        for (const QString &folder : {InstallDir, InstallDir + QStringLiteral("Data")})
+            QVERIFY(QFile(folder).setPermissions(QFileDevice::Permissions(0x7777)));
+    if (superuser)
+        QCOMPARE(seteuid(65534), 0);
+    auto w = std::make_unique<TMainForm>();
+    if (superuser)
+        QCOMPARE(seteuid(0), 0);
+    letIn(*w);
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(outlineTexts(*w).isEmpty());
+    child<QLineEdit>(*w, "Edit1")->setText(QStringLiteral("Naujas"));
+    click(*w, "NaujasElementasBtn");
+    {
+        QuestionAnswerer answers({true, false});
+        QVERIFY(!w->close());
+        QCOMPARE(answers.asked.size(), 2);
+        QVERIFY(answers.asked[1].startsWith(QStringLiteral("Meniu failo")));
+        QVERIFY(answers.asked[1].contains(QStringLiteral("jo turinys dings")));
+    }
+    QVERIFY(w->isVisible());
+    QCOMPARE(inst.menuFile(), menu);
+    QuestionAnswerer yes({true, true});
+    QVERIFY(w->close());
+    QCOMPARE(inst.menuFile(), encodeWindows1257("Naujas[00004]\r\n"));
 }
 
 // Esc and the close box on the closing question keep the window and the tree; only "Ne" discards.
