@@ -104,6 +104,15 @@ inline QString notARegularFile(const QString &path)
                           "į jį nerašoma.")
         .arg(quoted(path));
 }
+// Reading something that is not a plain file: a folder is named as one; a pipe, device or socket is not
+// even opened (opening a pipe waits for a writer).
+inline QString notAFileToRead(const QString &path, bool folder)
+{
+    return folder ? QStringLiteral("%1 yra aplankas, o ne failas: jo perskaityti negaliu.").arg(quoted(path))
+                  : QStringLiteral("%1 nėra paprastas failas (tai kanalas, įrenginys ar kitas specialus "
+                                   "failas): jo neskaitau.")
+                        .arg(quoted(path));
+}
 inline QString sameFileAsInput(const QString &path)
 {
     return QStringLiteral("Failas %1 yra ir skaitomas, ir rašomas: nurodykite kitą rezultato failą.")

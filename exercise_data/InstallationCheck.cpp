@@ -1,6 +1,7 @@
 #include "InstallationCheck.h"
 
 #include "AppError.h"
+#include "SafeWrite.h"
 #include "Encoding.h"
 #include "Konstant.h"
 #include "MenuFile.h"
@@ -51,6 +52,12 @@ void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
 {
     const QString name = QStringLiteral("meniu.mnu");
     QFile file(findPath(dir + name));
+    try {
+        requireRegularFileToRead(file.fileName());
+    } catch (const AppError &e) {
+        problems << problem(name, 0, e.message());
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         problems << problem(name, 0, QStringLiteral("negaliu atidaryti meniu failo."));
         return;

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DataMessages.h"
+#include "SafeWrite.h"
 #include "Encoding.h"
 #include "Konstant.h"
 
@@ -117,6 +118,7 @@ QString formatIdPart(int id)
 
 QStringList readMenuFileLines(const QString &path)
 {
+    requireRegularFileToRead(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(DataMessages::cannotOpen(path));

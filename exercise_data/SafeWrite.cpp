@@ -102,6 +102,13 @@ QString resolveWriteTarget(const QString &path)
     return target;
 }
 
+void requireRegularFileToRead(const QString &path)
+{
+    struct stat st;
+    if (::stat(native(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw AppError(DataMessages::notAFileToRead(path, S_ISDIR(st.st_mode)));
+}
+
 bool sameExistingFile(const QString &a, const QString &b)
 {
     struct stat sa, sb;

@@ -50,5 +50,9 @@ void removeStaleTemporaries(const QString &target);
 // Flushes a folder's entry list to disk, so that a rename in it survives a crash.
 void syncFolder(const QString &folder);
 
+// Before a file is opened for reading: throws AppError naming it when it exists and is not a regular
+// file (through links), so that no reader waits forever on a named pipe or reads a device.
+void requireRegularFileToRead(const QString &path);
+
 // A system error (errno) in Lithuanian words, with the system's own text in brackets.
 QString systemErrorText(int errnum);

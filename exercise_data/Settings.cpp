@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DataMessages.h"
+#include "SafeWrite.h"
 #include "Encoding.h"
 #include "Konstant.h"
 
@@ -33,6 +34,7 @@ Settings::Settings(const QString &path) : m_path(path)
     QFile file(path);
     if (!file.exists())
         return;
+    requireRegularFileToRead(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(DataMessages::cannotRead(path, file.errorString()));
     const QByteArray all = file.readAll();

@@ -143,6 +143,7 @@ public:
 
     TableFileContent read()
     {
+        requireRegularFileToRead(m_path);
         if (!QFileInfo(m_path).isFile())
             throw AppError(DataMessages::tableFileMissing(m_path));
         QByteArray name = QFile::encodeName(m_path);

@@ -3,11 +3,15 @@
 #include "AppError.h"
 #include "InstallationCheck.h"
 #include "Konstant.h"
+#include "MenuFile.h"
+#include "Settings.h"
 #include "Store.h"
 #include "Table.h"
+#include "TableFile.h"
 #include "TestSupport.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 class HostileFilesTest : public TempDirTest
 {
@@ -144,5 +148,34 @@ TEST_F(HostileFilesTest, RowidsFarBeyondTheRecordCountAreReadRight)
     for (int id = 1; id <= 3; ++id) {
         ASSERT_TRUE(t.findKey({id}));
         EXPECT_EQ(t.asText("Hint"), QStringLiteral("Užuomina %1").arg(id));
+    }
+}
+
+// A named pipe or a folder where the menu file, the settings file or a table belongs: every reader (and
+// check) refuses it by name at once; none waits on the pipe.
+TEST_F(HostileFilesTest, SpecialFilesInPlaceOfFilesAreRefusedWithoutWaiting)
+{
+    for (const bool folder : {false, true}) {
+        for (const QString &name : {QStringLiteral("meniu.mnu"), QStringLiteral("TILVORA.INI")}) {
+            QFile::remove(path(name));
+            QDir(path(name)).removeRecursively();
+            if (folder)
+                ASSERT_TRUE(QDir().mkpath(path(name)));
+            else
+                ASSERT_EQ(mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+        }
+        QFile::remove(movableFile());
+        if (folder)
+            ASSERT_TRUE(QDir().mkpath(movableFile()));
+        else
+            ASSERT_EQ(mkfifo(QFile::encodeName(movableFile()).constData(), 0644), 0);
+        const char *what = folder ? "yra aplankas, o ne failas" : "nėra paprastas failas";
+        EXPECT_APP_ERROR(readMenuFileLines(path("meniu.mnu")), what);
+        EXPECT_APP_ERROR(Settings(path("TILVORA.INI")), what);
+        EXPECT_APP_ERROR(readTableFile(movableFile()), what);
+        const QString problems = checkInstallation(dir()).join('\n');
+        EXPECT_TRUE(problems.contains(QStringLiteral("„%1“ %2").arg(path("meniu.mnu"), what))) << problems.toStdString();
+        EXPECT_TRUE(problems.contains(QStringLiteral("„%1“ %2").arg(movableFile(), what))) << problems.toStdString();
+        QDir(movableFile()).removeRecursively();
     }
 }
