@@ -110,6 +110,11 @@ inline const QString PasswordLabel = QStringLiteral("Įveskite slaptažodį :");
 inline const QString PasswordOk = QStringLiteral("Gerai");
 inline const QString WrongPassword = QStringLiteral("Jūsų įvestas slaptažodis yra neteisingas");
 inline const QString Warning = QStringLiteral("Perspėjimas");
+inline QString passwordCannotBeChecked(const QString &why)
+{
+    return why + QStringLiteral("\nSlaptažodžio patikrinti negaliu, todėl Rimvela baigia darbą nieko "
+                                "nepakeitusi.");
+}
 
 // Question dialog
 inline const QString Yes = QStringLiteral("Taip");

@@ -246,15 +246,30 @@ bool TMainForm::FormShow()
 {
     if (m_startRefused)
         return false;
-    QString stored;
-    const bool readable =
-        runReported(this, [&] { stored = storedPassword(Settings(findPath(SettingsFile))); });
+    // A password that cannot be checked is said so, and the program ends without asking for it: it is
+    // not the teacher's typing that is wrong.
+    QString stored, problem;
+    try {
+        stored = storedPassword(Settings(findPath(SettingsFile)));
+        problem = storedPasswordProblem(stored, findPath(SettingsFile));
+    } catch (const AppError &e) {
+        problem = e.message();
+    }
+    if (!problem.isEmpty()) {
+        stored.fill(QChar(0));
+        finishTableLoads();
+        reportError(this, AuthoringTexts::passwordCannotBeChecked(problem));
+        m_menuSave = false;
+        m_passwordRefused = true;
+        close();
+        return false;
+    }
     TPasswordDlg dialog(this);
     if (QScreen *s = dialog.screen())
         dialog.move(s->availableGeometry().center() - dialog.rect().center());
     dialog.exec();
     QString entered = dialog.takePassword();
-    const bool accepted = readable && passwordMatches(stored, entered);
+    const bool accepted = passwordMatches(stored, entered);
     entered.fill(QChar(0));
     stored.fill(QChar(0));
     finishTableLoads();

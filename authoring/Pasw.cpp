@@ -2,6 +2,7 @@
 
 #include "AuthoringTexts.h"
 #include "FontChooser.h"
+#include "Password.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ TPasswordDlg::TPasswordDlg(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(260, 110);
     Password->setEchoMode(QLineEdit::Password);
+    Password->setMaxLength(MaxPasswordLength);
     Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
     QFont courier(localFontFamily(QStringLiteral("Courier New")), 8);
     courier.setBold(true);

@@ -260,6 +260,28 @@ inline QString menuTreeBadLevels()
 }
 
 // The start-up password
+inline QString passwordHashDamaged(const QString &settingsPath)
+{
+    return QStringLiteral("Slaptažodžio maiša faile %1 (skyrius [Pasw], raktas Pasw) sugadinta, todėl "
+                          "slaptažodžio patikrinti negaliu. Nustatykite naują slaptažodį komanda "
+                          "„tilvora-store password DIEGIMO_APLANKAS“.")
+        .arg(quoted(settingsPath));
+}
+inline QString passwordEmpty()
+{
+    return QStringLiteral("Slaptažodis tuščias. Niekas nepakeista.");
+}
+inline QString passwordNotUtf8()
+{
+    return QStringLiteral("Slaptažodis nėra UTF-8 tekstas, todėl jo nebūtų galima įvesti. Niekas "
+                          "nepakeista.");
+}
+inline QString passwordTooLong(int max)
+{
+    return QStringLiteral("Slaptažodis ilgesnis nei %1 ženklų, todėl jo nebūtų galima įvesti. Niekas "
+                          "nepakeista.")
+        .arg(max);
+}
 inline QString passwordLibraryFailed()
 {
     return QStringLiteral("Nepavyko patikrinti ar užšifruoti slaptažodžio (libsodium klaida).");

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "DataMessages.h"
 #include "Settings.h"
+#include "Utf8Check.h"
 
 #include <sodium.h>
 
@@ -50,6 +51,30 @@ bool passwordMatches(const QString &stored, const QString &entered)
     sodium_memzero(a, sizeof a);
     sodium_memzero(b, sizeof b);
     return same;
+}
+
+QString storedPasswordProblem(const QString &stored, const QString &settingsPath)
+{
+    if (!stored.startsWith(QLatin1String(HashPrefix)))
+        return {};
+    initSodium();
+    const QByteArray hash = stored.toUtf8();
+    // -1: not a hash string libsodium can read (any limits do for telling that).
+    if (crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        return DataMessages::passwordHashDamaged(settingsPath);
+    return {};
+}
+
+QString newPasswordProblem(const QByteArray &utf8)
+{
+    if (utf8.isEmpty())
+        return DataMessages::passwordEmpty();
+    if (!isWellFormedUtf8(utf8))
+        return DataMessages::passwordNotUtf8();
+    if (QString::fromUtf8(utf8).size() > MaxPasswordLength)
+        return DataMessages::passwordTooLong(MaxPasswordLength);
+    return {};
 }
 
 QString hashPassword(const QString &password, unsigned long long opsLimit, size_t memLimit)

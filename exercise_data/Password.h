@@ -9,6 +9,10 @@ class Settings;
 // ("$argon2id$..."), which tells a reader of the settings file nothing. An absent key means the
 // delivered default password.
 
+// The longest password the password field takes (its characters in UTF-16 units, as it counts them): a
+// longer one could never be typed back.
+inline constexpr int MaxPasswordLength = 32767;
+
 // The stored value: the key's value, or the default password when the key is absent.
 QString storedPassword(const Settings &settings);
 
@@ -16,6 +20,13 @@ QString storedPassword(const Settings &settings);
 // spaces, whole string) in time that does not depend on where the texts differ; a hash is checked by
 // libsodium's verifier. The caller should drop the entered text right after.
 bool passwordMatches(const QString &stored, const QString &entered);
+
+// Empty when the stored value can be checked; else what is wrong with it (a hash libsodium cannot read).
+QString storedPasswordProblem(const QString &stored, const QString &settingsPath);
+
+// Empty when the password can be set; else why not: it is empty, not valid UTF-8 (given as bytes, from a
+// terminal or a pipe), or longer than the password field takes.
+QString newPasswordProblem(const QByteArray &utf8);
 
 // The Argon2id string form of a password, with a fresh random salt. The limits default to libsodium's
 // interactive ones; tests may pass smaller ones. Throws AppError when libsodium cannot make the hash.

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ private slots:
     void passwordGate_data();
     void passwordGate();
     void passwordDialogCannotBeLeftOtherwise();
+    void passwordThatCannotBeCheckedIsSaidSo_data();
+    void passwordThatCannotBeCheckedIsSaidSo();
     void refusedPasswordKeepsStoreAndMenuFile();
     void exitButtonWritesTablesAndAsksTheMenuQuestionOnce();
     void noToTheCloseQuestionLeavesTheMenuFile();
@@ -103,6 +106,46 @@ void MainWindowTest::passwordGate()
         QuestionAnswerer no({false});
         w.close();
     }
+}
+
+// A damaged hash or a settings file that cannot be read is not the teacher's wrong password: the message
+// says what is wrong, and no password is asked.
+void MainWindowTest::passwordThatCannotBeCheckedIsSaidSo_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: a folder in place of the settings file
+    QTest::addColumn<QString>("why");
+    QTest::newRow("damaged hash") << QByteArray("[Pasw]\r\nPasw=$argon2id$v=19$m=8,t=1,p=1$sugadinta\r\n")
+                                  << "Slaptažodžio maiša faile";
+    QTest::newRow("cut hash") << ("[Pasw]\r\nPasw=" + quickHash("Slaptas").toLatin1().chopped(5) + "\r\n")
+                              << "Slaptažodžio maiša faile";
+    QTest::newRow("folder") << QByteArray() << "yra aplankas, o ne failas";
+}
+
+void MainWindowTest::passwordThatCannotBeCheckedIsSaidSo()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, why);
+    AuthoringInstallation inst;
+    if (settings.isEmpty())
+        QVERIFY(QDir().mkpath(SettingsFile));
+    else
+        inst.setSettings(settings);
+    TMainForm w;
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<TPasswordDlg *>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->Password->setText(QStringLiteral("gonduvi"));
+            dialog->accept();
+        }
+    });
+    QVERIFY(!w.FormShow());
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY2(inst.messages[0].text.contains(why), qPrintable(inst.messages[0].text));
+    QVERIFY(inst.messages[0].text.endsWith(
+        QStringLiteral("Slaptažodžio patikrinti negaliu, todėl Rimvela baigia darbą nieko nepakeitusi.")));
 }
 
 void MainWindowTest::passwordDialogCannotBeLeftOtherwise()

@@ -240,6 +240,29 @@ TEST_F(StoreToolTest, WritersRefuseSpecialFilesAndTheirOwnInputAndFollowLinks)
     }
 }
 
+// A password that could never be typed into the password field is refused, and the settings stay.
+TEST_F(StoreToolTest, PasswordThatCannotBeTypedBackIsRefused)
+{
+    writeBytes(path("TILVORA.INI"), "[Pasw]\r\nPasw=gonduvi\r\n");
+    const struct
+    {
+        QByteArray input;
+        const char *why;
+    } cases[] = {
+        {"\xff\xfeslaptas\n", "nėra UTF-8 tekstas"},
+        {"slapt\xc4\n", "nėra UTF-8 tekstas"},
+        {QByteArray(32768, 'a') + '\n', "ilgesnis nei 32767 ženklų"},
+        {"\n", "tuščias"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun r = tool({"password", path("")}, c.input);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.why))) << r.err.toStdString();
+        EXPECT_EQ(readBytes(path("TILVORA.INI")), "[Pasw]\r\nPasw=gonduvi\r\n");
+    }
+    EXPECT_EQ(tool({"password", path("")}, QByteArray(32767, 'a') + '\n').exitCode, 0);
+}
+
 // While another program holds an installation, no tool writes in it: each refuses and names the holder.
 TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
 {

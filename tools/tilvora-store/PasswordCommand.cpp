@@ -77,8 +77,11 @@ int passwordCommand(const QString &installDir)
     } else {
         readLine(first);
     }
-    if (first.empty())
-        throw AppError(QStringLiteral("Slaptažodis tuščias. Niekas nepakeista."));
+    const QString problem = newPasswordProblem(QByteArray::fromRawData(first.data(), qsizetype(first.size())));
+    if (!problem.isEmpty()) {
+        wipe(first);
+        throw AppError(problem);
+    }
     QString password = QString::fromUtf8(first.data(), qsizetype(first.size()));
     wipe(first);
     storePasswordHash(findPath(SettingsFile), password);
