@@ -227,6 +227,12 @@ inline QString unreadMenuLinesWouldBeLost(int unread)
                           "prarastos. Ar vis tiek įrašyti meniu į diską ?")
         .arg(unread);
 }
+inline QString lowestFreeIdTaken(int id)
+{
+    return QStringLiteral("Numeriai virš esamo didžiausio (99999) nebetelpa, todėl naujam įrašui duotas "
+                          "mažiausias laisvas numeris %1.")
+        .arg(id);
+}
 inline QString unreadMenuFileWouldBeReplaced(const QString &file)
 {
     return QStringLiteral("Meniu failo „%1“ perskaityti nepavyko, todėl jo turinio medyje nėra. Įrašius "

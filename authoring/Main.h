@@ -123,9 +123,9 @@ private:
     int selectedListLine() const; // the selected grid row's line of the list (0-based), or -1
     void selectListLine(int line);
     void updateExerciseButtons();
-    // The highest Id that the exercise lists (and, for simple exercises, stray question and answer rows)
-    // already name for the kind: a new exercise's Id lies above it.
-    int highestNamedExerciseId(ExerciseKind kind);
+    // The Ids that the exercise lists (and, for simple exercises, stray question and answer rows) already
+    // name for the kind: a new exercise never takes one.
+    IdSet namedExerciseIds(ExerciseKind kind);
     void appendExerciseRecords(ExerciseKind kind);
     void writeNewExercise(ExerciseKind kind, const QString &line);
     void reloadKindTables(ExerciseKind kind);
@@ -159,6 +159,7 @@ private:
     void treeCurrentChanged(QTreeWidgetItem *current);
     void treeItemClicked(QTreeWidgetItem *item);
     void createMenuElement(bool firstOfCatalog, int catalog);
+    void tellLowestFreeId(int id, const IdSet &named);
     void afterSelectionMoved();
     QString typedCaption() const;
     // Refuses (AppError) a caption the menu file cannot hold or would read back as something else, and

@@ -186,6 +186,8 @@ void TMainForm::NaujasClick()
 
 void TMainForm::createNewExercise(ExerciseKind kind)
 {
+    int id = 0;
+    bool lowestFree = false;
     const bool created = runReported(this, [&] {
         if (!MainMeniuLentele.isOpen() || !MainMeniuLentele.hasCurrent())
             throw AppError(AuthoringTexts::NoElementForExercise);
@@ -195,8 +197,11 @@ void TMainForm::createNewExercise(ExerciseKind kind)
             if (m_unreadable[size_t(which)] || !table->isOpen())
                 throw AppError(AuthoringTexts::exerciseTableUnreadable(storeFileName(which)));
         try {
-            // An Id above 99999 is refused here.
-            const int id = nextId(*kindTables(kind).front().second, highestNamedExerciseId(kind));
+            // With every Id taken, this refuses.
+            const Table &records = *kindTables(kind).front().second;
+            const IdSet named = namedExerciseIds(kind);
+            id = nextId(records, named);
+            lowestFree = id < highestTakenId(records, named);
             writeNewExercise(kind, formatListLine(id, kind));
         } catch (const AppError &e) {
             throw AppError(AuthoringTexts::exerciseNotCreated(e.message()));
@@ -204,6 +209,8 @@ void TMainForm::createNewExercise(ExerciseKind kind)
     });
     if (!created)
         return;
+    if (lowestFree) // the Ids above a stray record at the top of the range are used up
+        showMessage(this, AuthoringTexts::lowestFreeIdTaken(id), AuthoringTexts::AppTitle);
     runReported(this, [this] { SaveAllTables(); });
     selectListLine(TestaiStrGrid->rowCount() - 2);
     KoreguotiBtnClick();
@@ -224,17 +231,19 @@ QVariantMap newExerciseFields(ExerciseKind kind)
 
 } // namespace
 
-int TMainForm::highestNamedExerciseId(ExerciseKind kind)
+IdSet TMainForm::namedExerciseIds(ExerciseKind kind)
 {
-    int named = highestListedId(MainMeniuLentele, kind);
-    if (kind == ExerciseKind::Simple) // stray questions and answers would join a new exercise of their Id
-        named = std::max({named, highestId(MainPaprTestKlaus), highestId(MainPaprAtsak)});
+    IdSet named = listedIds(MainMeniuLentele, kind);
+    if (kind == ExerciseKind::Simple) { // stray questions and answers would join a new exercise of their Id
+        named.merge(keyIds(MainPaprTestKlaus));
+        named.merge(keyIds(MainPaprAtsak));
+    }
     return named;
 }
 
 void TMainForm::appendExerciseRecords(ExerciseKind kind)
 {
-    const int named = highestNamedExerciseId(kind);
+    const IdSet named = namedExerciseIds(kind);
     if (kind == ExerciseKind::Simple)
         appendSimpleExercise(MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak, named);
     else

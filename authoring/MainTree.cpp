@@ -275,14 +275,23 @@ void TMainForm::renameItem(int index, const QString &caption)
 
 // ---- new, rename, move, delete ------------------------------------------------------------------
 
+// A new element's Id below the highest taken: a stray record used up the Ids above, and the teacher is
+// told why the new number is a low one.
+void TMainForm::tellLowestFreeId(int id, const IdSet &named)
+{
+    if (id < highestTakenId(MainMeniuLentele, named))
+        showMessage(this, AuthoringTexts::lowestFreeIdTaken(id), AuthoringTexts::AppTitle);
+}
+
 void TMainForm::NaujasElementasBtnClick()
 {
     runReported(this, [this] {
         const QString caption = typedCaption();
         checkCaption(caption, true);
-        // An Id above 99999 is refused here.
-        const int id = appendMenuRecord(MainMeniuLentele, m_outline.highestElementId());
+        const IdSet named = m_outline.elementIds();
+        const int id = appendMenuRecord(MainMeniuLentele, named); // refused: every Id taken
         saveMenuTable();
+        tellLowestFreeId(id, named);
         m_outline.insertAfterSelected(caption + formatIdPart(id));
         showOutline();
         afterSelectionMoved();
@@ -294,8 +303,10 @@ void TMainForm::NaujasKatalogasBtnClick()
     runReported(this, [this] {
         const QString caption = typedCaption();
         checkCaption(caption, false);
-        const int id = appendMenuRecord(MainMeniuLentele, m_outline.highestElementId());
+        const IdSet named = m_outline.elementIds();
+        const int id = appendMenuRecord(MainMeniuLentele, named);
         saveMenuTable();
+        tellLowestFreeId(id, named);
         const int catalog = m_outline.insertAfterSelected(caption);
         m_outline.addLastChild(catalog, AuthoringTexts::NewCatalogChild + formatIdPart(id));
         showOutline();

@@ -160,10 +160,11 @@ int MenuOutline::lastStartingWith(const QString &prefix) const
     return -1;
 }
 
-int MenuOutline::highestElementId() const
+IdSet MenuOutline::elementIds() const
 {
-    int highest = 0;
+    IdSet ids;
     for (const OutlineItem &i : m_items)
-        highest = std::max(highest, ParseNodeText(i.text).id);
-    return highest;
+        if (const int id = ParseNodeText(i.text).id; id > 0)
+            ids.insert(std::min(id, MaxId + 1));
+    return ids;
 }

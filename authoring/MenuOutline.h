@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuFile.h"
+#include "Store.h"
 
 #include <QString>
 #include <vector>
@@ -54,8 +55,8 @@ public:
     // sibling, or else the parent (the first item when there is none).
     void removeSelected();
     void setText(int index, const QString &text);
-    // The highest element Id that an item names, read as the player reads a node text (0 when none).
-    int highestElementId() const;
+    // The element Ids that the items name, each read as the player reads a node text.
+    IdSet elementIds() const;
 
     void setExpanded(int index, bool expanded);
     void collapseSubtree(int index); // the item and every item below it

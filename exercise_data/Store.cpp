@@ -164,34 +164,59 @@ int highestId(const Table &table)
     return d ? int(std::clamp(std::round(*d), 0.0, double(MaxId) + 1)) : 0;
 }
 
-int highestListedId(const Table &menu, ExerciseKind kind)
+IdSet keyIds(const Table &table)
 {
+    IdSet ids;
+    if (table.definition().key.isEmpty())
+        return ids;
+    const int keyField = table.fieldIndex(table.definition().key.first());
+    for (const Record &r : table.allRecords()) {
+        const double *d = keyField >= 0 ? std::get_if<double>(&r[size_t(keyField)]) : nullptr;
+        if (d && *d >= 1 && *d <= MaxId)
+            ids.insert(int(std::round(*d)));
+    }
+    return ids;
+}
+
+IdSet listedIds(const Table &menu, ExerciseKind kind)
+{
+    IdSet ids;
     const int komandos = menu.fieldIndex(QStringLiteral("Komandos"));
     if (komandos < 0)
-        return 0;
+        return ids;
     const QString name = kindName(kind);
-    int highest = 0;
     for (size_t r = 0; r < menu.allRecords().size(); ++r) {
         for (const QString &text : listLines(menu.valueAt(r, komandos).toString())) {
             const ListLine line = ParseListLine(text);
-            if (line.kindName == name)
-                highest = std::max(highest, std::min(line.id, MaxId + 1));
+            if (line.kindName == name && line.id > 0)
+                ids.insert(std::min(line.id, MaxId + 1));
         }
     }
-    return highest;
+    return ids;
 }
 
-int nextId(const Table &table, int highestNamed)
+int highestTakenId(const Table &table, const IdSet &named)
 {
-    const int id = std::max(highestId(table), std::clamp(highestNamed, 0, MaxId + 1)) + 1;
-    if (id > MaxId)
-        throw AppError(DataMessages::idTooLarge(id));
-    return id;
+    const int highestNamed = named.empty() ? 0 : std::clamp(*named.rbegin(), 0, MaxId + 1);
+    return std::max(highestId(table), highestNamed);
 }
 
-int appendMenuRecord(Table &menu, int highestNamed)
+int nextId(const Table &table, const IdSet &named)
 {
-    const int id = nextId(menu, highestNamed);
+    const int id = highestTakenId(table, named) + 1;
+    if (id <= MaxId)
+        return id;
+    // The Ids above are used up: the lowest one that nothing uses.
+    const IdSet used = keyIds(table);
+    for (int free = 1; free <= MaxId; ++free)
+        if (!used.count(free) && !named.count(free))
+            return free;
+    throw AppError(DataMessages::idTooLarge(id));
+}
+
+int appendMenuRecord(Table &menu, const IdSet &named)
+{
+    const int id = nextId(menu, named);
     menu.append();
     menu.setInteger(QStringLiteral("Id"), id);
     menu.setBool(QStringLiteral("Matomas"), true);
@@ -200,9 +225,9 @@ int appendMenuRecord(Table &menu, int highestNamed)
     return id;
 }
 
-int appendExerciseRecord(Table &exercises, int highestNamed, const QVariantMap &fields)
+int appendExerciseRecord(Table &exercises, const IdSet &named, const QVariantMap &fields)
 {
-    const int id = nextId(exercises, highestNamed);
+    const int id = nextId(exercises, named);
     exercises.append();
     exercises.setInteger(exercises.definition().key.first(), id);
     for (auto f = fields.begin(); f != fields.end(); ++f)
@@ -211,10 +236,13 @@ int appendExerciseRecord(Table &exercises, int highestNamed, const QVariantMap &
     return id;
 }
 
-int appendSimpleExercise(Table &windows, Table &questions, Table &answers, int highestNamed)
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers, const IdSet &named)
 {
-    const int id =
-        appendExerciseRecord(windows, std::max({highestNamed, highestId(questions), highestId(answers)}));
+    // Stray questions and answers would join a new exercise of their Id.
+    IdSet taken = named;
+    taken.merge(keyIds(questions));
+    taken.merge(keyIds(answers));
+    const int id = appendExerciseRecord(windows, taken);
     questions.append();
     questions.setInteger(QStringLiteral("TestoID"), id);
     questions.setInteger(QStringLiteral("KlausimoID"), 1);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <set>
 
 class Table;
 
@@ -66,24 +67,33 @@ inline constexpr int MaxId = 99999;
 
 // The highest value of the table's first key field (its last record in key order), or 0 when empty.
 int highestId(const Table &table);
-// The highest Id that the lines of kind `kind` name in the exercise lists of every menu record (0 when
-// none). Each line is read as the player reads it.
-int highestListedId(const Table &menu, ExerciseKind kind);
+// Ids that something other than a table's own records already names: the menu tree's elements, the lines
+// of the exercise lists, stray question and answer rows.
+using IdSet = std::set<int>;
+// Every value of the table's first key field that an Id can take (1 to 99999).
+IdSet keyIds(const Table &table);
+// The Ids that the lines of kind `kind` name in the exercise lists of every menu record. Each line is read
+// as the player reads it.
+IdSet listedIds(const Table &menu, ExerciseKind kind);
 
-// A new Id: one above the table's highest Id and above `highestNamed`, the highest Id that something
-// else already names (the menu tree's elements for a menu record, the exercise lists for an exercise):
-// a new record never takes an Id that an old tree line or list line would then run. 1 for an empty
-// table with nothing named. Throws AppError when the new Id would not fit five digits.
-int nextId(const Table &table, int highestNamed = 0);
+// The highest Id that the table's records or `named` use (above 99999 counts as 100000).
+int highestTakenId(const Table &table, const IdSet &named);
+
+// A new Id: one above the table's highest Id and above every Id in `named`, so that a new record never
+// takes an Id that an old tree line or list line would then run; 1 for an empty table with nothing
+// named. When that would not fit five digits (a stray record at 99999), the lowest Id that neither a
+// record of the table nor `named` uses; the caller tells the teacher (the Id is then below
+// highestTakenId). Throws AppError when every Id is taken.
+int nextId(const Table &table, const IdSet &named = {});
 
 // Appends a new menu record (Id, empty Komandos, shown and enabled, no hint) and posts it; returns its Id.
 // The caller writes the table.
-int appendMenuRecord(Table &menu, int highestNamed = 0);
+int appendMenuRecord(Table &menu, const IdSet &named = {});
 // Appends a new exercise record with only its key set; returns the Id. For the theory, underline,
 // movable-words and simple-exercise window tables.
 // `fields` gives other fields their first values.
-int appendExerciseRecord(Table &exercises, int highestNamed = 0, const QVariantMap &fields = {});
+int appendExerciseRecord(Table &exercises, const IdSet &named = {}, const QVariantMap &fields = {});
 // A new simple exercise: its window record, question 1 at 21, 21 and that question's answer 1
 // "Atsakymas". The three tables must be unlinked; returns the Id, which is also above every exercise
 // that a stray question or answer row names.
-int appendSimpleExercise(Table &windows, Table &questions, Table &answers, int highestNamed = 0);
+int appendSimpleExercise(Table &windows, Table &questions, Table &answers, const IdSet &named = {});

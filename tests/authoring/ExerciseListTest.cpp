@@ -31,6 +31,8 @@ private slots:
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
     void onlyTablesChangedHereAreWritten();
+    void strayRecordAtTheTopGivesTheLowestFreeId_data();
+    void strayRecordAtTheTopGivesTheLowestFreeId();
     void failedCreationChangesNothing_data();
     void failedCreationChangesNothing();
     void newIsRefusedWithoutAReadableTableOrAnElement_data();
@@ -514,12 +516,42 @@ void ExerciseListTest::onlyTablesChangedHereAreWritten()
             .arg(storeFilePath(StoreTable::Menu))));
 }
 
+// A stray record at Id 99999 (or a stray question row there) does not block new exercises of its kind:
+// the new one takes the lowest Id that no record and no list line of the kind uses, and the teacher is told.
+void ExerciseListTest::strayRecordAtTheTopGivesTheLowestFreeId_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("id");
+    QTest::newRow("theory") << "Teorijos langas" << 3; // 1 is a record, 2 is named by a list line
+    QTest::newRow("simple, stray question") << "Paprastas pratimas" << 2;
+}
+
+void ExerciseListTest::strayRecordAtTheTopGivesTheLowestFreeId()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, id);
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Theory, {{{"Id", 1}}, {{"Id", 99999}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}}, {{"TestoID", 99999}, {"KlausimoID", 1}}});
+    saveStore(StoreTable::Menu, {{{"Id", 1}, {"Komandos", listLine(1, "Teorijos langas") + "\r\n"}},
+                                 {{"Id", 2}, {"Komandos", listLine(2, "Teorijos langas") + "\r\n"}},
+                                 {{"Id", 3}}});
+    TMainForm w;
+    letIn(w);
+    EditorDouble *editors = useEditorDouble(w);
+    clickItem(w, "Gamta[00003]");
+    newExercise(w, kind);
+    QCOMPARE(editors->opened, QStringList{QStringLiteral("%1 %2").arg(kind).arg(id, 5, 10, QLatin1Char('0'))});
+    QCOMPARE(storedList(3), listLine(id, kind) + "\r\n");
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messages[0].text.endsWith(QStringLiteral("mažiausias laisvas numeris %1.").arg(id)));
+}
+
 void ExerciseListTest::failedCreationChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("Id above 99999") << "Teorijos langas"
-                                    << "99999";
     QTest::newRow("the answers table cannot be written") << "Paprastas pratimas"
                                                          << "Data/PaprAtsa.cds";
     QTest::newRow("the menu table cannot be written") << "Kilnojamų žodžių pratimas"
@@ -531,7 +563,6 @@ void ExerciseListTest::failedCreationChangesNothing()
     QFETCH(QString, kind);
     QFETCH(QString, why);
     AuthoringInstallation inst;
-    saveStore(StoreTable::Theory, {{{"Id", 1}}, {{"Id", 99999}}});
     TMainForm w;
     letIn(w);
     EditorDouble *editors = useEditorDouble(w);

@@ -200,19 +200,23 @@ void MenuTreeTest::characterOutsideTheCodePageIsRefusedAsTyped()
 void MenuTreeTest::newIds_data()
 {
     QTest::addColumn<QList<int>>("records"); // the menu table's Ids; the tree names 1, 2 and 3
-    QTest::addColumn<QString>("item");       // empty: refused
-    QTest::newRow("123") << QList<int>{5, 122} << "Naujas[00123]";
-    QTest::newRow("99999") << QList<int>{5, 99998} << "Naujas[99999]";
-    QTest::newRow("above 99999") << QList<int>{5, 99999} << "";
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("told"); // the teacher is told that the lowest free Id was taken
+    QTest::newRow("123") << QList<int>{5, 122} << "Naujas[00123]" << false;
+    QTest::newRow("99999") << QList<int>{5, 99998} << "Naujas[99999]" << false;
+    // A stray record at the top: the lowest Id that neither a record nor the tree uses.
+    QTest::newRow("above 99999") << QList<int>{5, 99999} << "Naujas[00004]" << true;
+    QTest::newRow("above 99999, 4 taken") << QList<int>{4, 5, 7, 99999} << "Naujas[00006]" << true;
     // A table recreated empty, or one that lacks records the tree names: the tree's Ids stay taken.
-    QTest::newRow("empty table") << QList<int>{} << "Naujas[00004]";
-    QTest::newRow("table below the tree") << QList<int>{1} << "Naujas[00004]";
+    QTest::newRow("empty table") << QList<int>{} << "Naujas[00004]" << false;
+    QTest::newRow("table below the tree") << QList<int>{1} << "Naujas[00004]" << false;
 }
 
 void MenuTreeTest::newIds()
 {
     QFETCH(QList<int>, records);
     QFETCH(QString, item);
+    QFETCH(bool, told);
     AuthoringInstallation inst;
     QList<QVariantMap> rows;
     for (int id : records)
@@ -225,17 +229,19 @@ void MenuTreeTest::newIds()
     const QList<int> idsBefore = AuthoringInstallation::menuIds();
     typeCaption(w, "Naujas");
     click(w, "NaujasElementasBtn");
-    if (item.isEmpty()) {
-        QCOMPARE(outlineTexts(w), before);
-        QCOMPARE(AuthoringInstallation::menuIds(), idsBefore);
+    QCOMPARE(selectedText(w), item);
+    QList<int> ids = idsBefore + QList<int>{readNumber(item.right(6))};
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(AuthoringInstallation::menuIds(), ids);
+    QCOMPARE(outlineTexts(w).count(item), 1);
+    if (told) {
         QCOMPARE(inst.messages.size(), 1);
-        QVERIFY(inst.messages[0].text.contains("99999"));
-        click(w, "NaujasKatalogasBtn");
-        QCOMPARE(outlineTexts(w), before);
+        QCOMPARE(inst.messages[0].text,
+                 QStringLiteral("Numeriai virš esamo didžiausio (99999) nebetelpa, todėl naujam įrašui duotas "
+                                "mažiausias laisvas numeris %1.")
+                     .arg(readNumber(item.right(6))));
     } else {
-        QCOMPARE(selectedText(w), item);
-        QCOMPARE(AuthoringInstallation::menuIds(), idsBefore + QList<int>{readNumber(item.right(6))});
-        QCOMPARE(outlineTexts(w).count(item), 1);
+        QVERIFY(inst.messages.isEmpty());
     }
     leave(w);
 }

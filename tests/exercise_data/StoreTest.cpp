@@ -44,10 +44,16 @@ TEST(Store, NewIdIsOneMoreThanTheLastKey)
     EXPECT_TRUE(menu.asBool("Pasiekiamas"));
     EXPECT_EQ(menu.asText("Komandos"), QString());
 
+    // A stray record at 99999: the lowest Id that neither a record nor anything named uses.
     menu.append();
     menu.setInteger("Id", 99999);
     menu.post();
-    EXPECT_APP_ERROR(appendMenuRecord(menu), "99999");
+    EXPECT_EQ(nextId(menu), 5);
+    EXPECT_EQ(nextId(menu, {5, 8}), 9);
+    IdSet all;
+    for (int id = 1; id < 99999; ++id)
+        all.insert(id);
+    EXPECT_APP_ERROR(appendMenuRecord(menu, all), "99999");
     EXPECT_EQ(menu.recordCount(), 7);
 }
 
