@@ -210,18 +210,19 @@ void TMainForm::loadMenuFileAtStart()
 bool TMainForm::readMenuFile()
 {
     QStringList lines;
+    QList<int> numbers; // the file's own line numbers: messages name them, blank lines counted
     try {
-        lines = readMenuFileLines(findPath(MenuFile));
+        lines = readMenuFileLines(findPath(MenuFile), &numbers);
     } catch (const AppError &e) {
         reportError(this, e.message());
         return false;
     }
-    const MenuTreeLoad load = loadMenuTree(lines);
+    const MenuTreeLoad load = loadMenuTree(lines, numbers);
     m_outline.setItems(load.items);
     m_menuFileUnread = false;
     m_fieldsItem = -1; // the fields show no item of the new tree yet
     showOutline();
-    m_unreadMenuLines = load.error.isEmpty() ? 0 : int(lines.size()) - (load.errorLine - 1);
+    m_unreadMenuLines = load.error.isEmpty() ? 0 : int(lines.size() - numbers.indexOf(load.errorLine));
     if (!load.error.isEmpty())
         reportError(this, AuthoringTexts::menuFilePartlyRead(load.error, m_unreadMenuLines));
     return true;

@@ -24,12 +24,17 @@ inline QString reasonWithDetail(const QString &words, const QString &detail)
     return detail.isEmpty() ? words : QStringLiteral("%1 (%2)").arg(words, detail);
 }
 
+// A code point as Unicode writes it: "1F600", "0416" (the part after "U+").
+inline QString codePoint(char32_t c)
+{
+    return QString::number(uint(c), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+}
+
 // Encoding
 inline QString notWindows1257(char32_t c)
 {
     return QStringLiteral("Ženklo %1 (U+%2) negalima užrašyti Windows-1257 koduote.")
-        .arg(quoted(QString::fromUcs4(&c, 1)))
-        .arg(uint(c), 4, 16, QLatin1Char('0'));
+        .arg(quoted(QString::fromUcs4(&c, 1)), codePoint(c));
 }
 
 // Settings file
@@ -37,8 +42,7 @@ inline QString settingNotWritable(const QString &path, const QString &section, c
 {
     return QStringLiteral("Nustatymų faile %1 negaliu įrašyti rakto %2 (skyrius %3): ženklo %4 (U+%5) "
                           "negalima užrašyti Windows-1257 koduote.")
-        .arg(quoted(path), quoted(key), quoted(section), quoted(QString::fromUcs4(&c, 1)))
-        .arg(uint(c), 4, 16, QLatin1Char('0'));
+        .arg(quoted(path), quoted(key), quoted(section), quoted(QString::fromUcs4(&c, 1)), codePoint(c));
 }
 
 // Files in general
@@ -233,6 +237,25 @@ inline QString idNotPositive(int id)
 inline QString menuLevelJump(int line)
 {
     return QStringLiteral("Meniu failo %1 eilutė per daug įtraukta.").arg(line);
+}
+inline QString menuLineUndefinedByte(int line)
+{
+    return QStringLiteral("Meniu failo %1 eilutėje yra baitas, kurio Windows-1257 koduotė neturi, arba "
+                          "valdymo ženklas. Toliau meniu neskaitomas.")
+        .arg(line);
+}
+inline QString menuLineEmptyItem(int line)
+{
+    return QStringLiteral("Meniu failo %1 eilutėje tik tarpai ar tabuliacijos: tuščias meniu punktas. Toliau "
+                          "meniu neskaitomas.")
+        .arg(line);
+}
+inline QString menuItemNotWritten(int line, const QString &text, const QString &why)
+{
+    return QStringLiteral("Meniu failas neįrašytas: punktas %1 (%2 failo eilutė). %3")
+        .arg(quoted(text))
+        .arg(line)
+        .arg(why);
 }
 inline QString menuLineTooLong(int line, int length, int limit)
 {

@@ -1,15 +1,17 @@
 #include "InstallationCheck.h"
 
 #include "AppError.h"
-#include "SafeWrite.h"
+#include "DataMessages.h"
 #include "Encoding.h"
 #include "Konstant.h"
 #include "MenuFile.h"
+#include "SafeWrite.h"
 #include "Store.h"
 #include "Table.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -75,6 +77,17 @@ void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
         const QString line = decodeWindows1257(raws[n]);
         if (line.isEmpty()) {
             problems << problem(name, lineNo, QStringLiteral("tuščia eilutė."));
+            continue;
+        }
+        if (hasUndefinedMenuCharacter(line)) {
+            problems << problem(name, lineNo,
+                                QStringLiteral("baitas, kurio Windows-1257 koduotė neturi, arba valdymo "
+                                               "ženklas: jo negalima parodyti ir įrašyti atgal."));
+            continue;
+        }
+        if (std::all_of(line.begin(), line.end(),
+                        [](QChar c) { return c == QLatin1Char('\t') || c == QLatin1Char(' '); })) {
+            problems << problem(name, lineNo, QStringLiteral("tik tarpai ar tabuliacijos: tuščias punktas."));
             continue;
         }
         if (line.size() > MaxMenuLineLength) {
@@ -214,8 +227,7 @@ void checkValues(const Tables &tables, QStringList &problems)
                                    .arg(field.size);
                     else if (!fitsWindows1257(text, &bad))
                         what = QStringLiteral("ženklo „%1“ (U+%2) negalima užrašyti Windows-1257 koduote.")
-                                   .arg(characterText(bad))
-                                   .arg(uint(bad), 4, 16, QLatin1Char('0'));
+                                   .arg(characterText(bad), DataMessages::codePoint(bad));
                 }
                 if (!what.isEmpty())
                     problems << problem(storeFileName(which), 0,

@@ -66,16 +66,21 @@ QString fiveDigits(int id)
     return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0'));
 }
 
-// CR LF, LF or a lone CR each end a line.
-QStringList splitLines(const QString &text)
+// CR LF, LF or a lone CR each end a line. Empty lines are skipped; `numbers` gets each line's own number.
+QStringList splitLines(const QString &text, QList<int> *numbers = nullptr)
 {
     QStringList lines;
     qsizetype start = 0;
+    int number = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
             continue;
-        if (i > start)
+        ++number;
+        if (i > start) {
             lines << text.mid(start, i - start);
+            if (numbers)
+                *numbers << number;
+        }
         if (i + 1 < text.size() && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
@@ -116,7 +121,17 @@ QString formatIdPart(int id)
     return QLatin1Char('[') + fiveDigits(id) + QLatin1Char(']');
 }
 
-QStringList readMenuFileLines(const QString &path)
+bool hasUndefinedMenuCharacter(const QString &line)
+{
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ReplacementCharacter || (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
+QStringList readMenuFileLines(const QString &path, QList<int> *lineNumbers)
 {
     requireRegularFileToRead(path);
     QFile file(path);
@@ -125,7 +140,9 @@ QStringList readMenuFileLines(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(DataMessages::cannotRead(path, file.errorString()));
-    return splitLines(decodeWindows1257(bytes));
+    if (lineNumbers)
+        lineNumbers->clear();
+    return splitLines(decodeWindows1257(bytes), lineNumbers);
 }
 
 MenuTreeLoad loadMenuTree(const QStringList &lines, const QList<int> &lineNumbers)
@@ -148,6 +165,17 @@ MenuTreeLoad loadMenuTree(const QStringList &lines, const QList<int> &lineNumber
             load.errorLine = number;
             return load;
         }
+        // A byte that Windows-1257 does not define, and a line of nothing but indentation, would come back
+        // from the tree as something else or not at all.
+        const QString problem = hasUndefinedMenuCharacter(line)
+                                    ? DataMessages::menuLineUndefinedByte(number)
+                                : b == line.size() ? DataMessages::menuLineEmptyItem(number)
+                                                   : QString();
+        if (!problem.isEmpty()) {
+            load.error = problem;
+            load.errorLine = number;
+            return load;
+        }
         const int level = b <= lastLevel ? b + 1 : lastLevel + 1;
         load.items.push_back({level, line.mid(b)});
         lastLevel = level;
@@ -157,21 +185,27 @@ MenuTreeLoad loadMenuTree(const QStringList &lines, const QList<int> &lineNumber
 
 void writeMenuFile(const QString &path, const std::vector<MenuTreeItem> &items)
 {
-    QString text;
+    QByteArray bytes;
     int lastLevel = 0;
-    for (const MenuTreeItem &item : items) {
-        if (item.level < 1 || item.level > lastLevel + 1)
-            throw AppError(DataMessages::menuTreeBadLevels());
-        if (item.text.isEmpty() || item.text.contains(QLatin1Char('\n')) ||
-            item.text.contains(QLatin1Char('\r')) || item.text.startsWith(QLatin1Char('\t')) ||
-            item.text.startsWith(QLatin1Char(' ')))
-            throw AppError(DataMessages::menuItemBadText(item.text));
-        if (item.level - 1 + item.text.size() > MaxMenuLineLength)
-            throw AppError(DataMessages::menuItemTooLong(item.text.left(40), MaxMenuLineLength));
-        text += QString(item.level - 1, QLatin1Char('\t')) + item.text + QStringLiteral("\r\n");
+    for (size_t n = 0; n < items.size(); ++n) {
+        const MenuTreeItem &item = items[n];
+        // Every refusal names the item and the line it would take in the file.
+        try {
+            if (item.level < 1 || item.level > lastLevel + 1)
+                throw AppError(DataMessages::menuTreeBadLevels());
+            if (item.text.isEmpty() || item.text.contains(QLatin1Char('\n')) ||
+                item.text.contains(QLatin1Char('\r')) || item.text.startsWith(QLatin1Char('\t')) ||
+                item.text.startsWith(QLatin1Char(' ')))
+                throw AppError(DataMessages::menuItemBadText(item.text));
+            if (item.level - 1 + item.text.size() > MaxMenuLineLength)
+                throw AppError(DataMessages::menuItemTooLong(item.text.left(40), MaxMenuLineLength));
+            bytes += QByteArray(item.level - 1, '\t') + encodeWindows1257(item.text) + "\r\n";
+        } catch (const AppError &e) {
+            throw AppError(DataMessages::menuItemNotWritten(int(n) + 1, item.text.left(80), e.message()));
+        }
         lastLevel = item.level;
     }
-    writeFileAtomically(path, encodeWindows1257(text));
+    writeFileAtomically(path, bytes);
 }
 
 // ---- exercise lists --------------------------------------------------------------------------

@@ -52,10 +52,14 @@ QList<QByteArray> splitFileLines(const QByteArray &bytes);
 // True when some CR is not followed by LF.
 bool hasLoneCarriageReturn(const QByteArray &bytes);
 
+// True when the line holds a byte that Windows-1257 does not define (decoded as U+FFFD or as a C1
+// control) or another control character but TAB: nothing a caption can show or be typed back as.
+bool hasUndefinedMenuCharacter(const QString &line);
+
 // Reads the menu file as lines (decoded, line ends removed, empty lines skipped; CR LF, LF or a lone CR
-// end a line).
+// end a line). `lineNumbers`, when given, gets each line's number in the file, for messages.
 // Throws AppError when the file cannot be opened or read.
-QStringList readMenuFileLines(const QString &path);
+QStringList readMenuFileLines(const QString &path, QList<int> *lineNumbers = nullptr);
 
 // The menu tree of the authoring program, flattened in pre-order: level 1 is the menu bar.
 struct MenuTreeItem
@@ -67,7 +71,8 @@ struct MenuTreeItem
 
 // The authoring loader: each leading TAB or space counts one level. A line up to two levels deeper than
 // the line before becomes its child (one extra level is dropped); deeper lines stop the load with an error
-// (the items read before it are kept), and so does a line longer than MaxMenuLineLength. The item text is
+// (the items read before it are kept), and so do a line longer than MaxMenuLineLength, a line with a byte
+// that Windows-1257 does not define, and a line of nothing but indentation. The item text is
 // the line without its leading TABs and spaces.
 struct MenuTreeLoad
 {

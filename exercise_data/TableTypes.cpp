@@ -94,8 +94,7 @@ QString definitionProblem(const TableDef &def)
         for (QChar c : f.name)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 return QStringLiteral("lauko pavadinime „%1“ yra valdymo ženklas (U+%2).")
-                    .arg(QString(f.name).replace(QChar(0), QChar(0xfffd)))
-                    .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                    .arg(QString(f.name).replace(QChar(0), QChar(0xfffd)), DataMessages::codePoint(c.unicode()));
         char32_t bad = 0;
         if (!fitsWindows1257(f.name, &bad))
             return QStringLiteral("lauko pavadinime „%1“ yra ženklas „%2“, kurio negalima užrašyti "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataMessages.h"
+
 #include <QString>
 
 // Texts of the data-aware controls, gathered in one place.
@@ -22,8 +24,7 @@ inline QString badCharacter(const QString &field, char32_t c)
 {
     return QStringLiteral("Lauke „%1“ negalima rašyti ženklo „%2“ (U+%3): jo nėra Windows-1257 koduotėje. "
                           "Ištrinkite jį arba pakeiskite kitu.")
-        .arg(field, QString::fromUcs4(&c, 1))
-        .arg(QString::number(uint(c), 16).rightJustified(4, QLatin1Char('0')).toUpper());
+        .arg(field, QString::fromUcs4(&c, 1), DataMessages::codePoint(c));
 }
 inline QString tooLong(const QString &field, int length, int size)
 {

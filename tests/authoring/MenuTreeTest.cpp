@@ -723,13 +723,16 @@ void MenuTreeTest::readMenuFileThatCannotBeOpened()
 void MenuTreeTest::partlyReadMenuFile()
 {
     AuthoringInstallation inst;
-    const QString text = "A\r\n\tDaiktavardis[00001]\r\n\t\t\t\tPer giliai[00002]\r\nGamta[00003]\r\n";
+    // Blank lines before the bad one: the message names the file's own line.
+    const QString text =
+        "A\r\n\tDaiktavardis[00001]\r\n\r\n\r\n\t\t\t\tPer giliai[00002]\r\nGamta[00003]\r\n";
     inst.setMenuFile(text);
     const QByteArray onDisk = inst.menuFile();
     TMainForm w;
     QCOMPARE(outlineTexts(w), (QStringList{"A", "\tDaiktavardis[00001]"}));
     QCOMPARE(inst.messages.size(), 1);
-    QVERIFY(inst.messages[0].text.contains("3"));
+    QCOMPARE(inst.messages[0].text, QStringLiteral("Meniu failo 5 eilutė per daug įtraukta.\nPerskaitytos tik "
+                                                   "eilutės iki jos; neperskaitytų eilučių: 2."));
     letIn(w);
     {
         // The menu write asks, then warns that two lines would be lost: "Ne" leaves the file.

@@ -25,7 +25,7 @@ TEST(Encoding, CharacterBeyondTheBasicPlaneIsNamedWhole)
     char32_t bad = 0;
     EXPECT_FALSE(fitsWindows1257(QStringLiteral("Labas 😀!"), &bad));
     EXPECT_EQ(bad, char32_t(0x1F600));
-    EXPECT_APP_ERROR(encodeWindows1257(QStringLiteral("Labas 😀!")), "„😀“ (U+1f600)");
+    EXPECT_APP_ERROR(encodeWindows1257(QStringLiteral("Labas 😀!")), "„😀“ (U+1F600)");
     // A lone half of a pair is named as it is.
     EXPECT_FALSE(fitsWindows1257(QString(QChar(0xD83D)), &bad));
     EXPECT_EQ(bad, char32_t(0xD83D));

@@ -132,7 +132,7 @@ TEST_F(HostileFilesTest, CheckListsValuesTheDataModelForbids)
     const QString problems = checkInstallation(dir()).join('\n');
     for (const char *fragment :
          {"Data/Meniu.cds: 1 įrašas (Id = 1), laukas „Hint“: tekstas per ilgas: 300 ženklų, telpa 255.",
-          "Data/Meniu.cds: 2 įrašas (Id = 2), laukas „Hint“: ženklo „漢“ (U+6f22)",
+          "Data/Meniu.cds: 2 įrašas (Id = 2), laukas „Hint“: ženklo „漢“ (U+6F22)",
           "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis."})
         EXPECT_TRUE(problems.contains(QString::fromUtf8(fragment))) << problems.toStdString();
 }

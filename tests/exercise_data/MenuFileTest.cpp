@@ -67,6 +67,9 @@ TEST(MenuFile, AuthoringLoaderPlacesLinesByIndentation)
         {{"\t\tA"}, {}, 1},                         // empty tree, depth 2 refused
         {{"A", "\tB", "\t\tC", "\tD", "E"}, {1, 2, 3, 2, 1}, 0},
         {{"A", "\t" + QString(MaxMenuLineLength, 'x'), "B"}, {1}, 2}, // too long: refused, A kept
+        {{"A", "\t\t", "B"}, {1}, 2},                                // only indentation: an empty item
+        {{"A", " ", "B"}, {1}, 2},
+        {{"A", QStringLiteral("\tB\uFFFD[00001]"), "C"}, {1}, 2}, // a byte Windows-1257 does not define
     };
     for (const Case &c : cases) {
         const MenuTreeLoad load = loadMenuTree(c.lines);
@@ -102,12 +105,26 @@ TEST_F(MenuFileWriteTest, RefusesTreesItCannotWriteFaithfullyAndLeavesTheFile)
         EXPECT_THROW(writeMenuFile(path("meniu.mnu"), items), AppError);
         EXPECT_EQ(readBytes(path("meniu.mnu")), QByteArray("Senas\r\n"));
     }
+    // The message names the item and the line it would take.
+    EXPECT_APP_ERROR(writeMenuFile(path("meniu.mnu"), {{1, "A"}, {2, "B[00001]"}, {2, QStringLiteral("Šypsena 😀")}}),
+                     "Meniu failas neįrašytas: punktas „Šypsena 😀“ (3 failo eilutė). Ženklo „😀“ (U+1F600)");
 }
 
 TEST_F(MenuFileWriteTest, ReaderSkipsEmptyLinesAndReportsAMissingFile)
 {
     writeBytes(path("meniu.mnu"), "A\r\n\r\n\tB[00001]\n");
     EXPECT_EQ(readMenuFileLines(path("meniu.mnu")), (QStringList{"A", "\tB[00001]"}));
+    // Messages name the file's own lines, the skipped ones counted: a level jump after blank lines, and a
+    // byte Windows-1257 does not define (0x98).
+    for (const QByteArray &bytes : {QByteArray("A\r\n\r\n\r\n\t\t\tB[00001]\r\n"), QByteArray("A\n\n\n\t\x98\n")}) {
+        writeBytes(path("meniu.mnu"), bytes);
+        QList<int> numbers;
+        const QStringList lines = readMenuFileLines(path("meniu.mnu"), &numbers);
+        EXPECT_EQ(numbers, (QList<int>{1, 4}));
+        const MenuTreeLoad load = loadMenuTree(lines, numbers);
+        EXPECT_EQ(load.errorLine, 4);
+        EXPECT_TRUE(load.error.startsWith("Meniu failo 4 eilut")) << load.error.toStdString();
+    }
     // A lone CR ends a line as well: the file is not one long menu-bar command.
     writeBytes(path("meniu.mnu"), "A\r\tB[00001]\r\tC[00002]\r");
     EXPECT_EQ(readMenuFileLines(path("meniu.mnu")), (QStringList{"A", "\tB[00001]", "\tC[00002]"}));
