@@ -20,6 +20,10 @@ inline QString numberTooLarge(const QString &field, const QString &text)
 {
     return QStringLiteral("Lauke „%1“ skaičius „%2“ per didelis.").arg(field, text);
 }
+inline QString refusedOnMove(const QString &problem)
+{
+    return problem + QStringLiteral(" Ar pereiti prie kito įrašo? Ši netinkama reikšmė nebus įrašyta.");
+}
 inline QString badCharacter(const QString &field, char32_t c)
 {
     return QStringLiteral("Lauke „%1“ negalima rašyti ženklo „%2“ (U+%3): jo nėra Windows-1257 koduotėje. "

@@ -123,6 +123,20 @@ QWidget *findRefusedInput(QWidget *window, QString *problem)
     return nullptr;
 }
 
+bool mayDropRefusedInput(QWidget *window)
+{
+    QString problem;
+    QWidget *refused = findRefusedInput(window, &problem);
+    if (!refused)
+        return true;
+    auto *asker = dynamic_cast<RefusedInputAsker *>(window);
+    const bool drop = asker ? asker->askDropRefusedInput(problem)
+                            : askYesNo(window, ControlTexts::refusedOnMove(problem), ControlTexts::RefusedTitle);
+    if (!drop)
+        refused->setFocus();
+    return drop;
+}
+
 namespace {
 
 // Connects a control to the signals of its table.
@@ -339,6 +353,8 @@ DbNavigator::DbNavigator(Table &table, const QStringList &hints, QWidget *parent
         row->addWidget(b);
         m_buttons[i] = b;
         connect(b, &QToolButton::clicked, this, [this, i] {
+            if (!mayDropRefusedInput(window()))
+                return;
             runReported(window(), [&] {
                 switch (i) {
                 case 0:
@@ -392,9 +408,10 @@ DbGrid::DbGrid(Table &table, const QString &fieldName, const QString &caption, Q
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_refreshing || row < 0 || !m_table || !m_table->isOpen())
             return;
-        if (row != m_table->recNo() || m_table->state() == Table::State::Insert)
+        if ((row != m_table->recNo() || m_table->state() == Table::State::Insert) &&
+            mayDropRefusedInput(window()))
             runReported(window(), [&] { m_table->moveTo(row); });
-        refresh();
+        refresh(); // on "Ne" the row of the record still shown is selected again
     });
     refresh();
 }

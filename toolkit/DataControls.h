@@ -62,6 +62,19 @@ protected:
 // Finds the first bound control under a window that holds refused input; nullptr when none does.
 QWidget *findRefusedInput(QWidget *window, QString *problem = nullptr);
 
+// A window that asks in its own way before refused input is dropped (true: drop it).
+class RefusedInputAsker
+{
+public:
+    virtual ~RefusedInputAsker() = default;
+    virtual bool askDropRefusedInput(const QString &problem) = 0;
+};
+
+// Before the user moves to another record: true when no control of the window holds refused input, or
+// the user agrees to drop it (asked by the window when it is a RefusedInputAsker, else by askYesNo). On
+// "Ne" the control holding it gets the focus back and the move must not happen.
+bool mayDropRefusedInput(QWidget *window);
+
 // One-line edit.
 class DbEdit : public QLineEdit, public FieldBinding
 {

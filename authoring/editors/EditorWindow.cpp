@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "AppError.h"
+#include "ControlTexts.h"
 #include "DataControls.h"
 #include "EditorTexts.h"
 #include "FontChooser.h"
@@ -78,6 +79,11 @@ void ExerciseEditor::done(int result)
         closeTables();
     }
     QDialog::done(result);
+}
+
+bool ExerciseEditor::askDropRefusedInput(const QString &problem)
+{
+    return m_ask.Ask(ControlTexts::refusedOnMove(problem), EditorTexts::Attention) == QDialog::Accepted;
 }
 
 int ExerciseEditor::exerciseId(const QString &idText)

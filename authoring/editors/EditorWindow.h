@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataControls.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
@@ -22,7 +24,7 @@ class TKlausDlg;
 QLabel *placeLabel(const QString &text, QWidget *parent, QPoint at, bool bold = false);
 void greyBackground(QWidget *edit);
 
-class ExerciseEditor : public QDialog
+class ExerciseEditor : public QDialog, public RefusedInputAsker
 {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ public:
 
     // Closing by any road (close box, Esc) comes here.
     void done(int result) override;
+    // Before the navigator or a list moves away from input the field refused: the editor's question.
+    bool askDropRefusedInput(const QString &problem) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -139,6 +139,7 @@ private slots:
     void closingWithoutSavingAfterAFailedWrite();
     void badInputIsRefusedAtOnce_data();
     void badInputIsRefusedAtOnce();
+    void movingAwayFromRefusedInputAsksFirst();
     void markupNotesFollowTheTyping();
     void undoAndRedoInTheControls();
     void enterInAFieldRunsNoCommand_data();
@@ -569,6 +570,53 @@ void EditorsTest::badInputIsRefusedAtOnce_data()
     QTest::newRow("pasted into the text")
         << "MemoTekstas"
         << "@Žodis ir ☺" << QStringList{"Sakiniai", "„☺“"} << "@Žodis ir kitas";
+}
+
+// Text typed after a refused character is not dropped in silence when the teacher moves to another record
+// (the answer list, the question navigator): "Ne" keeps the record and the text, "Taip" moves on.
+void EditorsTest::movingAwayFromRefusedInputAsksFirst()
+{
+    AuthoringInstallation install;
+    fillStore();
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}, {"X", 21}, {"Y", 21}},
+               {{"TestoID", 1}, {"KlausimoID", 2}, {"Klausimas", "Kodėl?"}, {"X", 21}, {"Y", 121}}});
+    QuestionAnswerer answerer({false, true, false, true, true});
+    const QString typed = QStringLiteral("Taip ☺ ir dar daug žodžių");
+    runEditor(Kind::Simple, QStringLiteral("1"), [&](QDialog *editor) {
+        auto *answer = childOf<QLineEdit>(editor, "DBEdit6");
+        auto *list = editor->findChild<QListWidget *>("DBGrid1");
+        QCOMPARE(answer->text(), QStringLiteral("Taip"));
+        typeOver(answer, typed);
+        QCOMPARE(install.messages.size(), 1);
+
+        // The answer list: "Ne" stays on the answer with its text; "Taip" moves to the other answer.
+        list->setCurrentRow(1);
+        QCOMPARE(answerer.asked.size(), 1);
+        QVERIFY(answerer.asked[0].startsWith(install.messages[0].text));
+        QVERIFY(answerer.asked[0].endsWith(QStringLiteral("Ar pereiti prie kito įrašo? Ši netinkama reikšmė nebus "
+                                                          "įrašyta.")));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(answer->text(), typed);
+        QCOMPARE(editor->focusWidget(), answer);
+        list->setCurrentRow(1);
+        QCOMPARE(answerer.asked.size(), 2);
+        QCOMPARE(answer->text(), QStringLiteral("Ne"));
+
+        // The question navigator the same way.
+        auto *question = childOf<QLineEdit>(editor, "EditKlausimas");
+        typeOver(question, QStringLiteral("Kas ☺ čia?"));
+        auto *next = editor->findChild<DbNavigator *>("DBNavigator1")->nextButton();
+        next->click();
+        QCOMPARE(answerer.asked.size(), 3);
+        QCOMPARE(question->text(), QStringLiteral("Kas ☺ čia?"));
+        next->click();
+        QCOMPARE(answerer.asked.size(), 4);
+        QCOMPARE(question->text(), QStringLiteral("Kodėl?"));
+    });
+    QCOMPARE(answerer.asked.size(), 4); // nothing refused is left at closing
+    const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
+    QCOMPARE(questions.first().value("Klausimas").toString(), QStringLiteral("Kas ")); // up to the refused one
 }
 
 void EditorsTest::badInputIsRefusedAtOnce()
