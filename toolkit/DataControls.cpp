@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QToolButton>
 #include <cmath>
@@ -55,6 +56,8 @@ QString fieldInputProblem(const Table &table, int field, const QString &caption,
         return numberProblem(caption, text);
     case FieldType::Text:
     case FieldType::Memo: {
+        if (def.type == FieldType::Memo && text.size() > MaxMemoLength)
+            return ControlTexts::tooLong(caption, int(text.size()), MaxMemoLength);
         char32_t bad = 0;
         if (!fitsWindows1257(text, &bad))
             return ControlTexts::badCharacter(caption, bad);
@@ -197,6 +200,22 @@ void DbMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void DbMemo::insertFromMimeData(const QMimeData *source)
+{
+    // A paste that would make the text too long never enters the control: laying out a text of millions
+    // of characters would stop the window for a long while.
+    if (source->hasText()) {
+        const qsizetype after = document()->characterCount() - 1 - textCursor().selectedText().size() +
+                                source->text().size();
+        if (after > MaxMemoLength) {
+            showMessage(window(), ControlTexts::tooLong(caption(), int(after), MaxMemoLength),
+                        ControlTexts::RefusedTitle, MessageIcon::Warning);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 DbMemo::DbMemo(Table &table, const QString &fieldName, const QString &caption, bool wordWrap, QWidget *parent)

@@ -21,6 +21,10 @@ class QToolButton;
 // keeps what was typed and the focus, the field keeps its last good value, and inputProblem() tells the
 // window until the input is corrected.
 
+// The most characters a memo field takes from the user: a whole chapter of a theory book, more than any
+// exercise window shows, and little enough that the edit stays quick.
+inline constexpr int MaxMemoLength = 65535;
+
 // The message for a text typed into a field, or an empty text when the field takes it.
 QString fieldInputProblem(const Table &table, int field, const QString &caption, const QString &text);
 
@@ -102,6 +106,8 @@ protected:
     // Tab moves the focus; it is never typed into the text, not even when no other control can take
     // the focus.
     void keyPressEvent(QKeyEvent *event) override;
+    // A paste that would pass MaxMemoLength is refused whole, before it enters the control.
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 // Radio buttons in a group frame; item i stores values[i]. A value that is none of them checks nothing.

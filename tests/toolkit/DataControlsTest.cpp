@@ -4,6 +4,7 @@
 #include "Table.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private slots:
     void refusedInputKeepsTextAndField_data();
     void refusedInputKeepsTextAndField();
     void navigatorAndGrid();
+    void memoTakesNoMoreThanItsLimit();
 
 private:
     QList<ShownMessage> messages;
@@ -165,6 +167,37 @@ void DataControlsTest::refusedInputKeepsTextAndField()
     QCOMPARE(t.asText(field), QStringLiteral("4"));
     QVERIFY(edit.inputProblem().isEmpty());
     QCOMPARE(messages.size(), 2);
+}
+
+// A paste of a million characters never enters a memo (its layout would stop the window); what fits the
+// limit is taken, and typing past it is refused as any other bad input.
+void DataControlsTest::memoTakesNoMoreThanItsLimit()
+{
+    Table t("T");
+    fill(t);
+    QWidget w;
+    DbMemo note(t, "Note", "Pastaba", true, &w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    note.setFocus();
+    note.selectAll();
+    QApplication::clipboard()->setText(QString(1000000, QLatin1Char('a')));
+    note.paste();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("Lauke „Pastaba“ telpa ne daugiau kaip 65535 ženklų, o įvesta "
+                                              "1000000. Sutrumpinkite tekstą."));
+    QVERIFY(note.toPlainText().size() < 100);
+    QVERIFY(note.inputProblem().isEmpty());
+
+    note.selectAll();
+    QApplication::clipboard()->setText(QString(MaxMemoLength, QLatin1Char('b')));
+    note.paste();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(t.asText("Note").size(), MaxMemoLength);
+    QTest::keyClick(&note, Qt::Key_C);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[1].text.contains(QStringLiteral("o įvesta 65536")));
+    QCOMPARE(t.asText("Note").size(), MaxMemoLength);
 }
 
 void DataControlsTest::navigatorAndGrid()
