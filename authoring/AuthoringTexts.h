@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataMessages.h"
+
 #include <QString>
 
 // Texts the authoring program shows, gathered in one place.
@@ -190,11 +192,12 @@ inline QString otherInstanceRunning(const QString &folder, const QString &holder
                "failus, sugadintų viena kitos darbą, todėl ši programa baigia darbą nieko neįrašiusi.")
         .arg(folder, holder);
 }
-inline QString folderNotWritable(const QString &folder)
+inline QString folderNotWritable(const QString &folder, const QString &why = {}, bool fullDisk = false)
 {
-    return QStringLiteral("Negaliu rašyti į aplanką „%1“, todėl Rimvela negalėtų įrašyti nei meniu, nei "
-                          "pratimų. Programa baigia darbą. Paprašykite leidimo rašyti į šį aplanką.")
-        .arg(folder);
+    return QStringLiteral("Negaliu rašyti į aplanką „%1“%2, todėl Rimvela negalėtų įrašyti nei meniu, nei "
+                          "pratimų. Programa baigia darbą. %3")
+        .arg(folder, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
+             DataMessages::whatToDoWhenNotWritable(fullDisk));
 }
 inline QString missingTables(const QString &files)
 {

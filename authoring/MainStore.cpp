@@ -11,6 +11,7 @@
 #include "Password.h"
 #include "Pasw.h"
 #include "Pranes.h"
+#include "SafeWrite.h"
 #include "Settings.h"
 #include "TableFile.h"
 
@@ -94,7 +95,10 @@ QString TMainForm::lockInstallation()
         const QString problem =
             m_lock->result() == InstallationLock::Result::HeldByOther
                 ? AuthoringTexts::otherInstanceRunning(folderName(InstallDir), m_lock->holder())
-                : AuthoringTexts::folderNotWritable(folderName(InstallDir));
+                : AuthoringTexts::folderNotWritable(
+                      folderName(InstallDir),
+                      m_lock->systemError() ? systemErrorText(m_lock->systemError()) : QString(),
+                      isFullDisk(m_lock->systemError()));
         m_lock.reset();
         return problem;
     }

@@ -89,11 +89,17 @@ inline QString installationBusy(const QString &folder, const QString &holder)
                           "darbo, niekas nepakeista. Bandykite dar kartą, kai ji baigs darbą.")
         .arg(quoted(folder), holder);
 }
-inline QString installationNotWritable(const QString &folder)
+// What to do when a folder cannot be written, for the reason the system gave (its errno; 0: unknown).
+inline QString whatToDoWhenNotWritable(bool fullDisk)
 {
-    return QStringLiteral("Negaliu rašyti į diegimo aplanką %1, todėl niekas nepakeista. Paprašykite "
-                          "leidimo rašyti į šį aplanką.")
-        .arg(quoted(folder));
+    return fullDisk ? QStringLiteral("Atlaisvinkite vietos diske ir bandykite dar kartą.")
+                    : QStringLiteral("Paprašykite leidimo rašyti į šį aplanką.");
+}
+inline QString installationNotWritable(const QString &folder, const QString &why, bool fullDisk)
+{
+    return QStringLiteral("Negaliu rašyti į diegimo aplanką %1%2, todėl niekas nepakeista. %3")
+        .arg(quoted(folder), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
+             whatToDoWhenNotWritable(fullDisk));
 }
 inline QString fileMadeReadOnly(const QString &path)
 {

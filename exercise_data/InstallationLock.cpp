@@ -2,9 +2,35 @@
 
 #include "AppError.h"
 #include "DataMessages.h"
+#include "SafeWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Why a file cannot be written in the folder: a full disk is not a missing permission. Writes a small
+// probe file and removes it; returns errno, or 0 when the probe could be written.
+int probeWrite(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral(".rimvela.lock.probe"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return errno;
+    const char bytes[256] = {};
+    int result = 0;
+    if (::write(fd, bytes, sizeof bytes) != ssize_t(sizeof bytes) || ::fsync(fd) != 0)
+        result = errno ? errno : EIO;
+    ::close(fd);
+    ::unlink(path.constData());
+    return result;
+}
+
+} // namespace
 
 InstallationLock::InstallationLock(const QString &installDir)
 {
@@ -25,6 +51,8 @@ InstallationLock::InstallationLock(const QString &installDir)
             m_holder = DataMessages::lockHolder(app, pid, host);
         else
             m_holder = DataMessages::lockHolder({}, 0, {});
+    } else {
+        m_errno = probeWrite(dir);
     }
     m_lock.reset();
 }
@@ -36,7 +64,9 @@ std::unique_ptr<InstallationLock> InstallationLock::take(const QString &installD
     if (lock->result() == Result::HeldByOther)
         throw AppError(DataMessages::installationBusy(folder, lock->holder()));
     if (lock->result() == Result::CannotCreate)
-        throw AppError(DataMessages::installationNotWritable(folder));
+        throw AppError(DataMessages::installationNotWritable(
+            folder, lock->systemError() ? systemErrorText(lock->systemError()) : QString(),
+            isFullDisk(lock->systemError())));
     return lock;
 }
 

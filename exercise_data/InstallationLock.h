@@ -23,6 +23,8 @@ public:
     bool isTaken() const { return m_result == Result::Taken; }
     // The program holding the lock in words: "Rimvela (procesas 1234, kompiuteris mokykla)".
     QString holder() const { return m_holder; }
+    // Why the lock could not be made (CannotCreate): the system's error (errno), 0 when unknown.
+    int systemError() const { return m_errno; }
 
     // The lock, or AppError saying who holds it or why it cannot be taken.
     static std::unique_ptr<InstallationLock> take(const QString &installDir);
@@ -31,6 +33,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     Result m_result = Result::CannotCreate;
     QString m_holder;
+    int m_errno = 0;
 };
 
 // The installation folder that a file of it belongs to: the folder above "Data" for a table file in a

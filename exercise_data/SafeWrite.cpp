@@ -47,6 +47,11 @@ void flushFile(const QString &path, const QString &shownPath, bool existed)
 
 } // namespace
 
+bool isFullDisk(int errnum)
+{
+    return errnum == ENOSPC || errnum == EDQUOT;
+}
+
 QString systemErrorText(int errnum)
 {
     QString words;

@@ -56,3 +56,5 @@ void requireRegularFileToRead(const QString &path);
 
 // A system error (errno) in Lithuanian words, with the system's own text in brackets.
 QString systemErrorText(int errnum);
+// True for the errors of a full disk (no space, quota reached).
+bool isFullDisk(int errnum);

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -50,6 +52,7 @@ private slots:
     void missingMenuFileGivesAnEmptyTreeAndIsCreatedAtTheFirstWrite();
     void secondInstanceEndsWithoutWriting();
     void folderThatCannotBeWrittenIsReportedOnce();
+    void fullDiskAtStartIsSaidSo();
     void storeToolSetsAHashedPassword();
     void windowRegionsToolbarAndHints();
     void helpAndPopupMenu();
@@ -469,6 +472,30 @@ void MainWindowTest::folderThatCannotBeWrittenIsReportedOnce()
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(inst.messages.size(), 1);
     QVERIFY(inst.messages[0].text.contains(QStringLiteral("Negaliu rašyti")));
+}
+
+// A full disk is not a missing permission: the message says which it is and what to do.
+void MainWindowTest::fullDiskAtStartIsSaidSo()
+{
+    AuthoringInstallation inst;
+    // The installation moved onto a small file system of its own, filled up.
+    const QString folder = QDir::cleanPath(InstallDir);
+    QTemporaryDir saved;
+    QCOMPARE(QProcess::execute("cp", {"-a", folder + "/.", saved.path()}), 0);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs", folder}) != 0)
+        QSKIP("no tmpfs can be mounted here (needs the superuser)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder}); });
+    QCOMPARE(QProcess::execute("cp", {"-a", saved.path() + "/.", folder}), 0);
+    QProcess::execute("dd", {"if=/dev/zero", "of=" + folder + "/uzpildas", "bs=4k"});
+    {
+        TMainForm w;
+        QVERIFY(w.startRefused());
+    }
+    QCOMPARE(inst.messages.size(), 1);
+    const QString text = inst.messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral("diske nebėra vietos")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Atlaisvinkite vietos diske ir bandykite dar kartą.")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("leidimo")));
 }
 
 void MainWindowTest::storeToolSetsAHashedPassword()
