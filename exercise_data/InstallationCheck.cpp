@@ -203,6 +203,31 @@ void checkMarkKinds(const Tables &tables, QStringList &problems)
     }
 }
 
+// Sizes of windows and frames that no window can take (a negative size, millions of pixels): the
+// programs keep them to 0 to 8000, so the exercise would not look as stored.
+void checkSizes(const Tables &tables, QStringList &problems)
+{
+    for (const auto &[which, table] : tables) {
+        const TableDef &def = table->definition();
+        for (const QString &name : storedSizeFields(which)) {
+            const int f = table->fieldIndex(name);
+            if (f < 0)
+                continue;
+            for (size_t r = 0; r < table->allRecords().size(); ++r) {
+                const double *d = std::get_if<double>(&table->allRecords()[r][size_t(f)]);
+                if (d && (*d < 0 || *d > MaxStoredPixels))
+                    problems << problem(storeFileName(which), 0,
+                                        QStringLiteral("%1 įrašas (%2), laukas „%3“: dydis %4 netinka, "
+                                                       "turi būti nuo 0 iki %5.")
+                                            .arg(r + 1)
+                                            .arg(describeKey(def, table->allRecords()[r]), name,
+                                                 fieldValueText(table->allRecords()[r][size_t(f)]))
+                                            .arg(MaxStoredPixels));
+            }
+        }
+    }
+}
+
 // Values the store's data model forbids but a file changed by other tools may hold: they load, yet a
 // writer would refuse them, so they are listed with their record and field.
 void checkValues(const Tables &tables, QStringList &problems)
@@ -252,6 +277,7 @@ QStringList checkInstallation(const QString &installDir)
     checkMenuFile(dir, menu == tables.end() ? nullptr : menu->second.get(), problems);
     checkExerciseLists(tables, problems);
     checkMarkKinds(tables, problems);
+    checkSizes(tables, problems);
     checkValues(tables, problems);
     return problems;
 }

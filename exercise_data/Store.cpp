@@ -154,6 +154,22 @@ int storedPixels(const Table &table, const QString &field)
     return std::clamp(table.asInteger(field), -MaxStoredPixels, MaxStoredPixels);
 }
 
+QStringList storedSizeFields(StoreTable table)
+{
+    switch (table) {
+    case StoreTable::Underline:
+        return {QStringLiteral("Lango ilgis"), QStringLiteral("Lango aukstis")};
+    case StoreTable::Movable:
+        return {QStringLiteral("Ilgis"), QStringLiteral("Aukstis"), QStringLiteral("LangIlgis")};
+    case StoreTable::SimpleWindows:
+        return {QStringLiteral("LangIlg"), QStringLiteral("LangAukst")};
+    case StoreTable::SimpleQuestions:
+        return {QStringLiteral("Ilgis"), QStringLiteral("Aukstis")};
+    default:
+        return {};
+    }
+}
+
 int highestId(const Table &table)
 {
     const Record *last = table.lastRecord();

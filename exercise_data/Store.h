@@ -52,6 +52,9 @@ QString storeDefinitionProblem(const Table &table, StoreTable which, const QStri
 // millions of pixels wide.
 inline constexpr int MaxStoredPixels = 8000;
 int storedPixels(const Table &table, const QString &field);
+// The fields of a store table that hold a window's or a frame's size: the editors take 0 to
+// MaxStoredPixels there, and check reports other values.
+QStringList storedSizeFields(StoreTable table);
 
 // The two words of an underline/strike-out exercise's PabrIsbr. Both programs follow one rule: the words
 // are underlined when the value is exactly "Pabraukiami", struck out for every other value.

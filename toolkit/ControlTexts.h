@@ -20,6 +20,13 @@ inline QString numberTooLarge(const QString &field, const QString &text)
 {
     return QStringLiteral("Lauke „%1“ skaičius „%2“ per didelis.").arg(field, text);
 }
+inline QString outOfRange(const QString &field, const QString &text, int min, int max)
+{
+    return QStringLiteral("Lauke „%1“ reikšmė %2 netinka: ji turi būti nuo %3 iki %4.")
+        .arg(field, text)
+        .arg(min)
+        .arg(max);
+}
 inline QString refusedOnMove(const QString &problem)
 {
     return problem + QStringLiteral(" Ar pereiti prie kito įrašo? Ši netinkama reikšmė nebus įrašyta.");

@@ -89,11 +89,23 @@ bool FieldBinding::canEdit() const
     return m_allowed && m_table && m_table->isOpen() && (m_table->hasCurrent() || m_table->isEditing());
 }
 
+void FieldBinding::setNumberRange(int min, int max)
+{
+    m_min = min;
+    m_max = max;
+}
+
 bool FieldBinding::storeUserText(QWidget *control, const QString &text)
 {
     if (!canEdit())
         return false;
-    const QString problem = fieldInputProblem(*m_table, m_field, m_caption, text);
+    QString problem = fieldInputProblem(*m_table, m_field, m_caption, text);
+    if (problem.isEmpty() && m_table->definition().fields[m_field].type == FieldType::Number &&
+        !text.trimmed().isEmpty()) {
+        const qlonglong v = QLocale::c().toLongLong(text.trimmed());
+        if (v < m_min || v > m_max)
+            problem = ControlTexts::outOfRange(m_caption, text.trimmed(), m_min, m_max);
+    }
     if (!problem.isEmpty()) {
         const bool news = problem != m_problem;
         m_problem = problem;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <limits>
 
 class QButtonGroup;
 class QToolButton;
@@ -44,6 +45,8 @@ public:
     bool inputAllowed() const { return m_allowed; }
     // True when the user may change the value now.
     bool canEdit() const;
+    // A number field may take only the values from min to max (window sizes, for instance).
+    void setNumberRange(int min, int max);
     // The message of the refused input the control still holds, or empty.
     const QString &inputProblem() const { return m_problem; }
     void discardRefused() { m_problem.clear(); }
@@ -59,6 +62,7 @@ protected:
     QString m_caption;
     QString m_problem;
     bool m_allowed = true;
+    int m_min = std::numeric_limits<int>::min(), m_max = std::numeric_limits<int>::max();
     bool m_refreshing = false; // the control is being set from the table
     bool m_storing = false;    // the table is being set from the control
 };

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "ControlTexts.h"
+#include "Store.h"
 #include "DataControls.h"
 #include "EditorTexts.h"
 #include "FontChooser.h"
@@ -79,6 +80,12 @@ void ExerciseEditor::done(int result)
         closeTables();
     }
     QDialog::done(result);
+}
+
+void ExerciseEditor::takeSizes(std::initializer_list<DbEdit *> edits)
+{
+    for (DbEdit *e : edits)
+        e->setNumberRange(0, MaxStoredPixels);
 }
 
 bool ExerciseEditor::askDropRefusedInput(const QString &problem)

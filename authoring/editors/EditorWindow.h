@@ -53,6 +53,8 @@ protected:
     // Builds the top panel of the given height with the help lines, and the framed area that fills the
     // rest; returns the widget that holds the editor's controls.
     QWidget *buildPanels(const QStringList &helpLines, int helpHeight);
+    // Size fields of windows and frames take 0 to MaxStoredPixels, what the windows can show.
+    static void takeSizes(std::initializer_list<DbEdit *> edits);
     // A one-line note under a text with markup.
     static QLabel *makeNote(QWidget *parent);
 

@@ -63,6 +63,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit1->setGeometry(7, 29, 85, 21);
     DBEdit2 = new DbEdit(TestoAprasTable, QStringLiteral("Lango aukstis"), EditorTexts::Height, GroupBox1);
+    takeSizes({DBEdit1, DBEdit2});
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBEdit2->setGeometry(112, 29, 85, 21);
 

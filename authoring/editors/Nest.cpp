@@ -49,6 +49,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(448, 4, 125, 48);
     DBEdit3 = new DbEdit(TestoAprasTable, QStringLiteral("LangIlgis"), EditorTexts::BoxWidth, GroupBox2);
+    takeSizes({DBEdit1, DBEdit2, DBEdit3});
     DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
     DBEdit3->setGeometry(13, 20, 100, 21);
 

@@ -115,6 +115,7 @@ void TPaprTestKur::buildTop(QWidget *p)
     DBEdit1->setGeometry(38, 20, 45, 21);
     placeLabel(EditorTexts::Height, size, QPoint(90, 24));
     DBEdit2 = new DbEdit(LangTable, QStringLiteral("LangAukst"), EditorTexts::Height, size);
+    takeSizes({DBEdit1, DBEdit2});
     DBEdit2->setGeometry(142, 20, 48, 21);
     placeLabel(EditorTexts::WindowCaption, p, QPoint(214, 12));
     DBEdit3 = new DbEdit(LangTable, QStringLiteral("LangCaption"), EditorTexts::WindowCaption, p);
@@ -144,6 +145,7 @@ void TPaprTestKur::buildQuestion(QWidget *p)
     EditIlgis->setGeometry(56, 18, 50, 21);
     placeLabel(EditorTexts::Height, group, QPoint(6, 52));
     EditAukstis = new DbEdit(KlausTable, QStringLiteral("Aukstis"), EditorTexts::Height, group);
+    takeSizes({EditIlgis, EditAukstis});
     EditAukstis->setGeometry(56, 48, 50, 21);
     placeLabel(EditorTexts::CoordX, group, QPoint(112, 22));
     EditX = new DbEdit(KlausTable, QStringLiteral("X"), EditorTexts::CoordX, group);

@@ -562,6 +562,11 @@ void EditorsTest::badInputIsRefusedAtOnce_data()
                                         << "5x0" << QStringList{"Ilgis", "„5x0“", "„x“"} << "500";
     QTest::newRow("fraction in a number") << "DBEdit2"
                                           << "4.5" << QStringList{"Aukštis", "„.“"} << "400";
+    QTest::newRow("negative window size") << "DBEdit1"
+                                          << "-1" << QStringList{"Ilgis", "-1", "nuo 0 iki 8000"} << "500";
+    QTest::newRow("window size no screen has")
+        << "DBEdit2"
+        << "2147483647" << QStringList{"Aukštis", "2147483647", "nuo 0 iki 8000"} << "400";
     QTest::newRow("character outside the code page")
         << "EditCaption"
         << "Testas Ω" << QStringList{"Lango antraštė", "„Ω“", "U+03A9"} << "Testas";

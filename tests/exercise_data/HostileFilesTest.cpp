@@ -126,14 +126,19 @@ TEST_F(HostileFilesTest, CheckListsValuesTheDataModelForbids)
 {
     sql(menuFile(), "UPDATE records SET Hint = printf('%.300c', 'a') WHERE Id = 1;"
                     "UPDATE records SET Hint = '漢字' WHERE Id = 2;");
-    sql(movableFile(), "UPDATE records SET LangIlgis = 120.5 WHERE Id = 3;");
+    sql(movableFile(), "UPDATE records SET LangIlgis = 120.5 WHERE Id = 3;"
+                       "UPDATE records SET Ilgis = -1 WHERE Id = 1;"
+                       "UPDATE records SET Aukstis = 2147483647 WHERE Id = 2;");
     Table t("t");
     loadStoreTable(t, StoreTable::Menu); // they load: nothing is misread
     const QString problems = checkInstallation(dir()).join('\n');
     for (const char *fragment :
          {"Data/Meniu.cds: 1 įrašas (Id = 1), laukas „Hint“: tekstas per ilgas: 300 ženklų, telpa 255.",
           "Data/Meniu.cds: 2 įrašas (Id = 2), laukas „Hint“: ženklo „漢“ (U+6F22)",
-          "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis."})
+          "Data/Nesioj.cds: 3 įrašas (Id = 3), laukas „LangIlgis“: skaičius 120.5 nėra sveikasis.",
+          "Data/Nesioj.cds: 1 įrašas (Id = 1), laukas „Ilgis“: dydis -1 netinka, turi būti nuo 0 iki 8000.",
+          "Data/Nesioj.cds: 2 įrašas (Id = 2), laukas „Aukstis“: dydis 2147483647 netinka, turi būti nuo 0 iki "
+          "8000."})
         EXPECT_TRUE(problems.contains(QString::fromUtf8(fragment))) << problems.toStdString();
 }
 
