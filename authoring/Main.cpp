@@ -56,12 +56,14 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AuthoringTexts::AppTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(localFontFamily(QStringLiteral("MS Sans Serif")), 8);
     font.setBold(true);
     setFont(font);
-    setFixedSize(ClientWidth, ClientHeight);
+    // It opens at its classic size, which is also the smallest; the tree and the exercise list take
+    // whatever more the teacher gives it.
+    setMinimumSize(ClientWidth, ClientHeight);
+    resize(ClientWidth, ClientHeight);
 
     auto *toolbar = new QFrame;
     toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -81,7 +83,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(
     middle->setContentsMargins(4, 4, 4, 4);
     middle->setSpacing(4);
     middle->addWidget(createMenuGroup(), 1);
-    middle->addLayout(right);
+    middle->addLayout(right, 1);
 
     StatusLine = new QLabel;
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
@@ -207,7 +209,8 @@ QWidget *TMainForm::createElementGroup()
     using namespace AuthoringTexts;
     ElementGroup = new QGroupBox(AuthoringTexts::ElementGroup);
     ElementGroup->setObjectName(QStringLiteral("ElementGroup"));
-    ElementGroup->setFixedSize(330, 100);
+    ElementGroup->setFixedHeight(100);
+    ElementGroup->setMinimumWidth(330);
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     setHint(Edit1, HintCaption);

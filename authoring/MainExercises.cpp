@@ -48,7 +48,7 @@ QWidget *TMainForm::createExerciseGroup()
     using namespace AuthoringTexts;
     auto *group = new QGroupBox(AuthoringTexts::ExerciseGroup);
     group->setObjectName(QStringLiteral("ExerciseGroup"));
-    group->setFixedWidth(330);
+    group->setMinimumWidth(330);
 
     TestaiStrGrid = new QTableWidget(0, 2);
     TestaiStrGrid->setObjectName(QStringLiteral("TestaiStrGrid"));

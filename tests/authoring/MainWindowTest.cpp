@@ -55,6 +55,7 @@ private slots:
     void fullDiskAtStartIsSaidSo();
     void storeToolSetsAHashedPassword();
     void windowRegionsToolbarAndHints();
+    void windowCanBeMadeLarger();
     void helpAndPopupMenu();
     void aboutBox();
     void questionDialog();
@@ -568,6 +569,37 @@ void MainWindowTest::windowRegionsToolbarAndHints()
     QApplication::sendEvent(child<QLineEdit>(w, "IdNm"), &enter);
     QCOMPARE(w.statusText(), QStringLiteral("Meniu elemento numeris"));
     QVERIFY(child<QLineEdit>(w, "IdNm")->isReadOnly());
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+// The window opens at its classic size, which is also its smallest, with its regions where they always
+// were; made larger or maximised, the tree and the exercise list take the room.
+void MainWindowTest::windowCanBeMadeLarger()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    QCOMPARE(w.size(), QSize(631, 454));
+    QCOMPARE(w.minimumSize(), QSize(631, 454));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    auto *tree = child<QWidget>(w, "MeniuOutline");
+    auto *list = child<QWidget>(w, "TestaiStrGrid");
+    QCOMPARE(child<QGroupBox>(w, "MenuGroup")->geometry(), QRect(4, 39, 289, 388));
+    QCOMPARE(child<QGroupBox>(w, "ElementGroup")->geometry(), QRect(297, 39, 330, 100));
+    QCOMPARE(child<QWidget>(w, "ExerciseGroup")->geometry(), QRect(297, 143, 330, 284));
+    const QSize treeBefore = tree->size(), listBefore = list->size();
+    w.resize(1031, 754);
+    // The 400 more pixels of width go to the two, about half each; all the height to both.
+    QCOMPARE(tree->width() - treeBefore.width() + list->width() - listBefore.width(), 400);
+    QVERIFY(tree->width() > treeBefore.width() + 150);
+    QVERIFY(list->width() > listBefore.width() + 150);
+    QCOMPARE(tree->height(), treeBefore.height() + 300);
+    QCOMPARE(list->height(), listBefore.height() + 300);
+    QCOMPARE(child<QWidget>(w, "ElementGroup")->height(), 100);
+    w.resize(300, 200);
+    QCOMPARE(w.size(), QSize(631, 454));
     QuestionAnswerer no({false});
     w.close();
 }
