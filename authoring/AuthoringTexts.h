@@ -230,6 +230,10 @@ inline QString unreadMenuLinesWouldBeLost(int unread)
                           "prarastos. Ar vis tiek įrašyti meniu į diską ?")
         .arg(unread);
 }
+inline QString menuWritten(const QString &file)
+{
+    return QStringLiteral("Meniu įrašytas į „%1“.").arg(file);
+}
 inline QString lowestFreeIdTaken(int id)
 {
     return QStringLiteral("Numeriai virš esamo didžiausio (99999) nebetelpa, todėl naujam įrašui duotas "

@@ -277,6 +277,25 @@ void TMainForm::createPopupMenu()
     Meniuelementopaieka1->setShortcutContext(Qt::WindowShortcut);
     connect(Meniuelementopaieka1, &QAction::triggered, this, &TMainForm::Meniuelementopaieka1Click);
     addAction(Meniuelementopaieka1);
+    // Keys for the work done most: F2 to the caption, Enter there renames ("Keisti"), Delete in the tree
+    // deletes the item (after the usual question), Ctrl+S writes the menu.
+    auto *toCaption = new QAction(this);
+    toCaption->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(toCaption, &QAction::triggered, this, [this] {
+        Edit1->setFocus(Qt::ShortcutFocusReason);
+        Edit1->selectAll();
+    });
+    addAction(toCaption);
+    auto *writeMenu = new QAction(this);
+    writeMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(writeMenu, &QAction::triggered, this, &TMainForm::SpeedButton2Click);
+    addAction(writeMenu);
+    auto *deleteItem = new QAction(MeniuOutline);
+    deleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteItem->setShortcutContext(Qt::WidgetShortcut); // in the caption field Delete deletes letters
+    connect(deleteItem, &QAction::triggered, this, &TMainForm::TrintiButtonClick);
+    MeniuOutline->addAction(deleteItem);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TMainForm::BitBtn3Click);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); });
 }

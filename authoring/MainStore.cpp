@@ -364,6 +364,10 @@ void TMainForm::SpeedButton2Click()
 {
     resolvePendingRename();
     runReported(this, [this] { SaveAllTables(); }); // whatever the answer to come
-    if (confirmed(AuthoringTexts::AskWriteMenu, AuthoringTexts::Attention))
-        runReported(this, [this] { writeMenuFileChecked(); });
+    if (!confirmed(AuthoringTexts::AskWriteMenu, AuthoringTexts::Attention))
+        return;
+    bool written = false;
+    runReported(this, [&] { written = writeMenuFileChecked(); });
+    if (written)
+        ShowHint(AuthoringTexts::menuWritten(folderName(findPath(MenuFile))));
 }

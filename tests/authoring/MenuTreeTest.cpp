@@ -44,6 +44,7 @@ class MenuTreeTest : public QObject
     Q_OBJECT
 private slots:
     void startShowsTheTreeAndTheFirstItem();
+    void keysForTheCommonWork();
     void newElementInAnEmptyTree();
     void newElementAfterAnExpandedCatalog();
     void captionsTheMenuFileCannotHoldAreRefused_data();
@@ -717,6 +718,46 @@ void MenuTreeTest::readMenuFileThatCannotBeOpened()
     QCOMPARE(outlineTexts(w), before);
     QCOMPARE(inst.messages.size(), 1);
     QDir().rmdir(MenuFile);
+    leave(w);
+}
+
+// F2 to the caption, Enter there renames, Delete in the tree deletes after the question (in the caption
+// field it deletes letters), Ctrl+S writes the menu and the status line says so.
+void MenuTreeTest::keysForTheCommonWork()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Gamta[00003]");
+    auto *tree = child<QTreeWidget>(w, "MeniuOutline");
+    auto *caption = child<QLineEdit>(w, "Edit1");
+    tree->setFocus();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QVERIFY(caption->hasFocus());
+    QCOMPARE(caption->selectedText(), QStringLiteral("Gamta"));
+    QTest::keyClicks(caption, "Gamta ir aplinka");
+    QTest::keyClick(caption, Qt::Key_Return);
+    QCOMPARE(selectedText(w), QStringLiteral("Gamta ir aplinka[00003]"));
+    QTest::keyClick(caption, Qt::Key_Home);
+    QTest::keyClick(caption, Qt::Key_Delete);
+    QCOMPARE(caption->text(), QStringLiteral("amta ir aplinka"));
+    QVERIFY(outlineTexts(w).contains(QStringLiteral("Gamta ir aplinka[00003]")));
+    {
+        QuestionAnswerer answers({true});
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(answers.asked.size(), 1);
+    }
+    QVERIFY(!outlineTexts(w).join('|').contains(QStringLiteral("Gamta")));
+    {
+        QuestionAnswerer answers({true});
+        w.activateWindow(); // the question took the activation with it
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers.asked, QStringList{QStringLiteral("Ar jūs tikrai norite įrašyti meniu į diską ?")});
+    }
+    QVERIFY(!inst.menuFile().contains("Gamta"));
+    QCOMPARE(w.statusText(), QStringLiteral("Meniu įrašytas į „%1“.").arg(QDir::toNativeSeparators(MenuFile)));
     leave(w);
 }
 
