@@ -222,10 +222,9 @@ void TMainForm::UpdateTreeButtons()
     if (m_outline.hasChildren(selected) || idPart.isEmpty() ||
         firstNonDigit(idPart.mid(1, idPart.size() - 2)) != 0)
         ExerciseGroup->setVisible(false);
-    if (selected == 0)
-        IVirsuButton->setEnabled(false);
-    if (selected == m_outline.count() - 1)
-        IApaciaButton->setEnabled(false);
+    // An item moves among its siblings only: the buttons that could not move it are off.
+    IVirsuButton->setEnabled(m_outline.previousSibling(selected) >= 0);
+    IApaciaButton->setEnabled(m_outline.nextSibling(selected) >= 0);
 }
 
 QString TMainForm::typedCaption() const
@@ -308,9 +307,14 @@ void TMainForm::NaujasKatalogasBtnClick()
         saveMenuTable();
         tellLowestFreeId(id, named);
         const int catalog = m_outline.insertAfterSelected(caption);
-        m_outline.addLastChild(catalog, AuthoringTexts::NewCatalogChild + formatIdPart(id));
+        const int child = m_outline.addLastChild(catalog, AuthoringTexts::NewCatalogChild + formatIdPart(id));
+        // The new catalog is unfolded and its element selected, ready to be named.
+        m_outline.setExpanded(catalog, true);
+        m_outline.select(child);
         showOutline();
         afterSelectionMoved();
+        Edit1->setFocus();
+        Edit1->selectAll();
     });
 }
 

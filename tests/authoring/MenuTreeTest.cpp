@@ -256,11 +256,18 @@ void MenuTreeTest::newCatalog()
     click(w, "NaujasKatalogasBtn");
     QCOMPARE(outlineTexts(w), (QStringList{"Lietuvių kalba", "\tDaiktavardis[00001]", "\tVeiksmažodis[00002]",
                                            "Matematika", "\t<Meniu elementas>[00004]", "Gamta[00003]"}));
-    QCOMPARE(selectedText(w), QStringLiteral("Matematika"));
-    QVERIFY(!w.outline().item(3).expanded);
+    // The catalog unfolded, its element selected and its caption ready to be typed over.
+    QVERIFY(w.outline().item(3).expanded);
+    QCOMPARE(selectedText(w), QStringLiteral("<Meniu elementas>[00004]"));
     QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(field(w, "IdNm"), QString());
-    QVERIFY(!exerciseGroupShown(w)); // a catalog with children
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00004]"));
+    auto *caption = child<QLineEdit>(w, "Edit1");
+    QCOMPARE(w.focusWidget(), caption);
+    QCOMPARE(caption->selectedText(), QStringLiteral("<Meniu elementas>"));
+    QVERIFY(exerciseGroupShown(w));
+    QTest::keyClicks(caption, "Trupmenos");
+    QTest::keyClick(caption, Qt::Key_Return);
+    QCOMPARE(outlineTexts(w).at(4), QStringLiteral("\tTrupmenos[00004]"));
     leave(w);
 }
 
@@ -419,9 +426,9 @@ void MenuTreeTest::fieldsFollowTheSelection()
 
     typeCaption(w, "Katalogas");
     click(w, "NaujasKatalogasBtn");
-    QCOMPARE(field(w, "IdNm"), QString());
+    QCOMPARE(field(w, "IdNm"), QStringLiteral("[00005]")); // its first element is selected
     click(w, "BitBtn3");
-    QCOMPARE(selectedText(w), QStringLiteral("Katalogas"));
+    QCOMPARE(selectedText(w), QStringLiteral("<Meniu elementas>[00005]"));
 
     searchFor(w, "Daikt");
     QCOMPARE(selectedText(w), QStringLiteral("Daiktavardis[00001]"));
@@ -657,14 +664,19 @@ void MenuTreeTest::buttonsFollowTheSelection()
     QVERIFY(enabled(w, "IApaciaButton"));
     QVERIFY(!exerciseGroupShown(w));
     click(w, "SpeedButton5");
+    // The first and the last of a catalog's elements: they move only among their siblings.
     clickItem(w, "Daiktavardis[00001]");
-    QVERIFY(enabled(w, "IVirsuButton"));
+    QVERIFY(!enabled(w, "IVirsuButton"));
+    QVERIFY(enabled(w, "IApaciaButton"));
     QVERIFY(exerciseGroupShown(w));
+    clickItem(w, "Veiksmažodis[00002]");
+    QVERIFY(enabled(w, "IVirsuButton"));
+    QVERIFY(!enabled(w, "IApaciaButton"));
     // A catalog without children has no exercise list: no other element's list can be changed from it.
     clickItem(w, "Tuščias");
     QVERIFY(!exerciseGroupShown(w));
     QVERIFY(!enabled(w, "IApaciaButton")); // the last item
-    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 1);
+    QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 2); // the element selected before
     // Moving the item to the top disables "up" at once.
     for (int i = 0; i < 3; ++i)
         click(w, "IVirsuButton");
