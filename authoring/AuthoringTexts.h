@@ -126,6 +126,11 @@ inline const QString No = QStringLiteral("Ne");
 inline const QString SearchCaption = QStringLiteral("Meniu elemento paieška");
 inline const QString SearchLabel = QStringLiteral("Meniu elemento pavadinimas");
 inline const QString SearchOk = QStringLiteral("Ieškoti");
+inline const QString SearchTitle = SearchCaption;
+inline QString notFound(const QString &text)
+{
+    return QStringLiteral("Nerasta: nė vieno meniu punkto pavadinime nėra „%1“.").arg(text);
+}
 inline const QString Cancel = QStringLiteral("Atsisakyti");
 
 // About box

@@ -286,6 +286,10 @@ void TMainForm::createPopupMenu()
         Edit1->selectAll();
     });
     addAction(toCaption);
+    auto *findAgain = new QAction(this);
+    findAgain->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(findAgain, &QAction::triggered, this, &TMainForm::findNextClick);
+    addAction(findAgain);
     auto *writeMenu = new QAction(this);
     writeMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(writeMenu, &QAction::triggered, this, &TMainForm::SpeedButton2Click);

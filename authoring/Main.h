@@ -171,6 +171,8 @@ private:
     // Gives an item a new caption after checkCaption; an element keeps its number. Throws AppError.
     void renameItem(int index, const QString &caption);
     void followTreeSelection(); // the fields, buttons and list follow the tree's current item
+    void findNextClick();
+    void findNext(int after); // selects the next item holding m_searchText, or says "Nerasta"
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TKlausDlg *KlausDlg;
@@ -197,6 +199,7 @@ private:
     int m_fieldsItem = -1; // the outline item whose caption and number the element fields show
     bool m_followingTree = false;
     QString m_typedCaption; // the caption field's last text that the menu file can hold
+    QString m_searchText;   // what the last search looked for (F3 looks again)
 
     bool m_menuSave = true;
     bool m_startRefused = false;

@@ -414,12 +414,32 @@ void TMainForm::Meniuelementopaieka1Click()
         search.move(s->availableGeometry().center() - search.rect().center());
     if (search.exec() != QDialog::Accepted)
         return;
+    m_searchText = search.Edit1->text();
+    findNext(-1);
+}
+
+// F3: the next item that holds the last search's text, after the selected one.
+void TMainForm::findNextClick()
+{
+    if (m_searchText.isEmpty())
+        Meniuelementopaieka1Click();
+    else
+        findNext(m_outline.selected());
+}
+
+void TMainForm::findNext(int after)
+{
+    if (m_searchText.isEmpty())
+        return;
     resolvePendingRename();
+    const int found = m_outline.findCaption(m_searchText, after);
+    if (found < 0) {
+        showMessage(this, AuthoringTexts::notFound(m_searchText), AuthoringTexts::SearchTitle,
+                    MessageIcon::Information);
+        return;
+    }
     m_outline.setAllExpanded(true);
     showExpansion();
-    const int found = m_outline.lastStartingWith(search.Edit1->text());
-    if (found < 0)
-        return;
     m_outline.select(found);
     showSelection();
     afterSelectionMoved();

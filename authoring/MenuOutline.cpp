@@ -152,11 +152,15 @@ void MenuOutline::setAllExpanded(bool expanded)
         i.expanded = expanded;
 }
 
-int MenuOutline::lastStartingWith(const QString &prefix) const
+int MenuOutline::findCaption(const QString &text, int after) const
 {
-    for (int i = count() - 1; i >= 0; --i)
-        if (m_items[size_t(i)].text.startsWith(prefix, Qt::CaseSensitive))
+    if (text.isEmpty())
+        return -1;
+    for (int step = 1; step <= count(); ++step) {
+        const int i = (after + step) % count();
+        if (splitNodeText(m_items[size_t(i)].text).caption.contains(text, Qt::CaseInsensitive))
             return i;
+    }
     return -1;
 }
 

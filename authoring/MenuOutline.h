@@ -62,9 +62,10 @@ public:
     void collapseSubtree(int index); // the item and every item below it
     void setAllExpanded(bool expanded);
 
-    // The last item, in tree order, whose text begins with `prefix` (exact, case-sensitive); -1 when none.
-    // An empty prefix matches every item.
-    int lastStartingWith(const QString &prefix) const;
+    // The first item after `after`, in tree order and around again from the top, whose caption (without
+    // its "[00012]") holds `text` anywhere, ignoring letter case (Lithuanian letters too); -1 when none
+    // does or the text is empty. `after` -1 searches from the top.
+    int findCaption(const QString &text, int after = -1) const;
 
 private:
     void swapRanges(int firstBegin, int secondBegin, int secondEnd);

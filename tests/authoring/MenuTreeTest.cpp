@@ -68,6 +68,7 @@ private slots:
     void expandAndCollapse();
     void search_data();
     void search();
+    void searchAgainWithF3();
     void catalogCaptionEndingWithBracket();
     void clickedElementWithoutRecordGetsOne();
     void buttonsFollowTheSelection();
@@ -594,30 +595,62 @@ void MenuTreeTest::search_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("empty text: the last item") << ""
-                                               << "Gamta[00003]";
-    QTest::newRow("the last match in tree order") << "V"
-                                                  << "Veiksmažodis[00002]";
-    QTest::newRow("whole text") << "Daiktavardis[00001]"
-                                << "Daiktavardis[00001]";
-    QTest::newRow("letter case matters: no match") << "gamta"
-                                                   << "Lietuvių kalba";
-    QTest::newRow("longer than the item: no match") << "Gamta[00003]x"
-                                                    << "Lietuvių kalba";
+    QTest::addColumn<bool>("told"); // "Nerasta"
+    QTest::newRow("empty text: nothing moves") << ""
+                                                << "Lietuvių kalba" << false;
+    QTest::newRow("the first match in tree order") << "ž"
+                                                   << "Veiksmažodis[00002]" << false;
+    QTest::newRow("anywhere in the caption") << "tavard"
+                                             << "Daiktavardis[00001]" << false;
+    QTest::newRow("letter case ignored") << "gamta"
+                                         << "Gamta[00003]" << false;
+    QTest::newRow("Lithuanian letters' case ignored") << "VEIKSMAŽ"
+                                                      << "Veiksmažodis[00002]" << false;
+    QTest::newRow("the number is not the caption") << "00001"
+                                                   << "Lietuvių kalba" << true;
+    QTest::newRow("longer than the caption") << "Gamtax"
+                                             << "Lietuvių kalba" << true;
 }
 
 void MenuTreeTest::search()
 {
     QFETCH(QString, text);
     QFETCH(QString, selected);
+    QFETCH(bool, told);
     AuthoringInstallation inst;
     TMainForm w;
     letIn(w);
     searchFor(w, text);
     QCOMPARE(selectedText(w), selected);
-    for (const OutlineItem &i : w.outline().items())
-        QVERIFY(i.expanded); // the whole tree is expanded first
     QCOMPARE(field(w, "Edit1"), splitNodeText(selected).caption);
+    if (told) {
+        QCOMPARE(inst.messages.size(), 1);
+        QCOMPARE(inst.messages[0].text,
+                 QStringLiteral("Nerasta: nė vieno meniu punkto pavadinime nėra „%1“.").arg(text));
+    } else {
+        QVERIFY(inst.messages.isEmpty());
+    }
+    leave(w);
+}
+
+// F3 finds the next item that holds the last search's text, around again from the top.
+void MenuTreeTest::searchAgainWithF3()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    searchFor(w, "A");
+    QCOMPARE(selectedText(w), QStringLiteral("Lietuvių kalba"));
+    for (const OutlineItem &i : w.outline().items())
+        QVERIFY(i.expanded); // the whole tree is expanded to show what was found
+    const QStringList next = {"Daiktavardis[00001]", "Veiksmažodis[00002]", "Gamta[00003]", "Lietuvių kalba"};
+    w.activateWindow(); // the search dialog took the activation with it
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const QString &item : next) {
+        QTest::keyClick(&w, Qt::Key_F3);
+        QCOMPARE(selectedText(w), item);
+    }
+    QVERIFY(inst.messages.isEmpty());
     leave(w);
 }
 
