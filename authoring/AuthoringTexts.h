@@ -71,6 +71,16 @@ inline QString exerciseTableUnreadable(const QString &file)
                           "įrašytas į failą, kurį reikia atkurti.")
         .arg(file);
 }
+inline const QString NoText = QStringLiteral("teksto");
+inline const QString NoSentences = QStringLiteral("sakinių");
+inline const QString NoQuestions = QStringLiteral("klausimų");
+inline QString cannotTryEmpty(int id, const QString &missing)
+{
+    return QStringLiteral("Pratimas tuščias: pratime Nr. %1 dar nėra %2, todėl nėra ką bandyti. Užpildykite "
+                          "jį redaktoriuje (mygtukas „Tikslinti“).")
+        .arg(id)
+        .arg(missing);
+}
 inline QString cannotTryMissing(int id, const QString &file)
 {
     return QStringLiteral("Pratimo Nr. %1 lentelėje %2 nėra, todėl nėra ką bandyti. Ištrinkite šią eilutę "

@@ -129,6 +129,7 @@ private:
     void appendExerciseRecords(ExerciseKind kind);
     void writeNewExercise(ExerciseKind kind, const QString &line);
     void reloadKindTables(ExerciseKind kind);
+    QString emptyExerciseContent(ExerciseKind kind, const Table &table, int id);
 
     // MainStore.cpp
     void startTableReads();

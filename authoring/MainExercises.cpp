@@ -353,6 +353,26 @@ void TMainForm::TrintiBtnClick()
     });
 }
 
+// What an exercise positioned in its table lacks to be shown ("teksto", "sakinių", "klausimų"), or empty
+// when it has it.
+QString TMainForm::emptyExerciseContent(ExerciseKind kind, const Table &table, int id)
+{
+    const auto blank = [&](const char *field) {
+        return table.asText(QString::fromLatin1(field)).trimmed().isEmpty();
+    };
+    switch (kind) {
+    case ExerciseKind::Theory:
+        return blank("Teorija") ? AuthoringTexts::NoText : QString();
+    case ExerciseKind::Underline:
+        return blank("Tekstas") ? AuthoringTexts::NoText : QString();
+    case ExerciseKind::Movable:
+        return blank("Sakiniai") ? AuthoringTexts::NoSentences : QString();
+    case ExerciseKind::Simple:
+        return keyIds(MainPaprTestKlaus).count(id) ? QString() : AuthoringTexts::NoQuestions;
+    }
+    return {};
+}
+
 void TMainForm::TestuotiBtnClick()
 {
     const int line = selectedListLine();
@@ -378,6 +398,13 @@ void TMainForm::TestuotiBtnClick()
                             AuthoringTexts::TryTitle, MessageIcon::Warning);
                 return;
             }
+        }
+        // An exercise with nothing in it would open an empty window.
+        const QString missing = emptyExerciseContent(*kind, *table, id);
+        if (!missing.isEmpty()) {
+            showMessage(this, AuthoringTexts::cannotTryEmpty(id, missing), AuthoringTexts::TryTitle,
+                        MessageIcon::Warning);
+            return;
         }
     }
     // Every Id the list can hold (1 to 99999) runs as written.

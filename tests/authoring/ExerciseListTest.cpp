@@ -30,6 +30,7 @@ private slots:
     void editorClosedWithoutSavingLeavesTheCopyAsTheFile();
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
+    void tryOnAnEmptyExerciseSaysSo();
     void onlyTablesChangedHereAreWritten();
     void strayRecordAtTheTopGivesTheLowestFreeId_data();
     void strayRecordAtTheTopGivesTheLowestFreeId();
@@ -412,6 +413,40 @@ void ExerciseListTest::removingALineKeepsTheExerciseRecords()
     newExercise(w, "Paprastas pratimas");
     QCOMPARE(editors->opened, QStringList{"Paprastas pratimas 00002"});
     QCOMPARE(storedIds(StoreTable::SimpleWindows), (QList<int>{1, 2}));
+}
+
+// "Bandyti" on an exercise with nothing in it says so instead of opening an empty window.
+void ExerciseListTest::tryOnAnEmptyExerciseSaysSo()
+{
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Theory, {{{"Id", 1}, {"Teorija", "Pirmas"}}, {{"Id", 2}, {"Teorija", " \r\n "}}});
+    saveStore(StoreTable::Underline, {{{"Id", 3}, {"Caption", "Testas"}}});
+    saveStore(StoreTable::Movable, {{{"Id", 4}, {"Uzduotis", "Sudėliok"}, {"Tipas", 1}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}}, {{"TestoId", 6}}});
+    saveStore(StoreTable::Menu, {{{"Id", 1},
+                                  {"Komandos", listLine(2, "Teorijos langas") + "\r\n" +
+                                                   listLine(3, "Pratimas su pabraukiamais/išbraukiamais žodžiais") +
+                                                   "\r\n" + listLine(4, "Kilnojamų žodžių pratimas") + "\r\n" +
+                                                   listLine(6, "Paprastas pratimas") + "\r\n"}},
+                                 {{"Id", 2}},
+                                 {{"Id", 3}}});
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    ModalDriver driver([](QWidget *window) { window->close(); });
+    const QStringList missing = {"teksto", "teksto", "sakinių", "klausimų"};
+    const int ids[] = {2, 3, 4, 6};
+    for (int row = 0; row < 4; ++row) {
+        clickGridRow(w, row);
+        click(w, "TestuotiBtn");
+        QCOMPARE(inst.messages.size(), row + 1);
+        QCOMPARE(inst.messages[row].text,
+                 QStringLiteral("Pratimas tuščias: pratime Nr. %1 dar nėra %2, todėl nėra ką bandyti. "
+                                "Užpildykite jį redaktoriuje (mygtukas „Tikslinti“).")
+                     .arg(ids[row])
+                     .arg(missing[row]));
+    }
+    QVERIFY(driver.seen.isEmpty());
 }
 
 void ExerciseListTest::tryShowsThePercentageOfRightAnswers()
