@@ -31,6 +31,12 @@ void setHint(QWidget *w, const QString &hint)
     w->setStatusTip(hint);
 }
 
+// A caption whose letter at `at` is the button's access key.
+QString withAccessKey(QString caption, int at)
+{
+    return caption.insert(at, QLatin1Char('&'));
+}
+
 QPushButton *button(const QString &caption, const char *name, const QString &hint)
 {
     auto *b = new QPushButton(caption);
@@ -69,10 +75,11 @@ QWidget *TMainForm::createExerciseGroup()
     setHint(TestaiStrGrid, HintExerciseGrid);
     connect(TestaiStrGrid, &QTableWidget::currentCellChanged, this, [this] { TestaiStrGridClick(); });
 
-    Naujas = button(NewExercise, "Naujas", HintNewExercise);
-    KoreguotiBtn = button(EditExercise, "KoreguotiBtn", HintEditExercise);
-    TrintiBtn = button(DeleteExercise, "TrintiBtn", HintDeleteExercise);
-    TestuotiBtn = button(TryExercise, "TestuotiBtn", HintTryExercise);
+    // Each with an access key (Alt and the underlined letter), none taken by another control.
+    Naujas = button(withAccessKey(NewExercise, 0), "Naujas", HintNewExercise);
+    KoreguotiBtn = button(withAccessKey(EditExercise, 0), "KoreguotiBtn", HintEditExercise);
+    TrintiBtn = button(withAccessKey(DeleteExercise, 1), "TrintiBtn", HintDeleteExercise);
+    TestuotiBtn = button(withAccessKey(TryExercise, 0), "TestuotiBtn", HintTryExercise);
     connect(Naujas, &QPushButton::clicked, this, &TMainForm::NaujasClick);
     connect(KoreguotiBtn, &QPushButton::clicked, this, &TMainForm::KoreguotiBtnClick);
     connect(TrintiBtn, &QPushButton::clicked, this, &TMainForm::TrintiBtnClick);

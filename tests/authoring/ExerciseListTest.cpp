@@ -31,6 +31,7 @@ private slots:
     void removingALineKeepsTheExerciseRecords();
     void tryShowsThePercentageOfRightAnswers();
     void tryOnAnEmptyExerciseSaysSo();
+    void listButtonsHaveAccessKeys();
     void onlyTablesChangedHereAreWritten();
     void strayRecordAtTheTopGivesTheLowestFreeId_data();
     void strayRecordAtTheTopGivesTheLowestFreeId();
@@ -416,6 +417,29 @@ void ExerciseListTest::removingALineKeepsTheExerciseRecords()
 }
 
 // "Bandyti" on an exercise with nothing in it says so instead of opening an empty window.
+// The list buttons have access keys (Alt+N, Alt+T, Alt+R, Alt+B) that no other control of the window takes.
+void ExerciseListTest::listButtonsHaveAccessKeys()
+{
+    AuthoringInstallation inst;
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"Naujas", "&Naujas"}, {"KoreguotiBtn", "&Tikslinti"}, {"TrintiBtn", "T&rinti"}, {"TestuotiBtn", "&Bandyti"}};
+    QSet<QString> keys;
+    for (const auto &[name, text] : buttons) {
+        QCOMPARE(child<QPushButton>(w, name)->text(), text);
+        keys << text.mid(text.indexOf('&') + 1, 1).toLower();
+    }
+    for (QAbstractButton *other : w.findChildren<QAbstractButton *>()) // no other control takes them
+        if (!QString::fromLatin1("Naujas KoreguotiBtn TrintiBtn TestuotiBtn").split(' ').contains(other->objectName()) &&
+            other->text().contains('&'))
+            QVERIFY2(!keys.contains(other->text().mid(other->text().indexOf('&') + 1, 1).toLower()),
+                     qPrintable(other->text()));
+    QuestionAnswerer no({false});
+    w.close();
+}
+
 void ExerciseListTest::tryOnAnEmptyExerciseSaysSo()
 {
     AuthoringInstallation inst;
