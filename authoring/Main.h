@@ -145,8 +145,6 @@ private:
     void FormDestroy();
     std::vector<std::pair<StoreTable, Table *>> storeTables();
     void saveMenuTable();
-    // Writes a table to its file (refused when another program changed the file since it was read).
-    void writeTable(StoreTable which, Table &table);
     // Reads the menu file into the tree; false when the file could not be opened (the tree is unchanged).
     bool readMenuFile();
     // Writes the tree into the menu file after the lost-lines check; false when nothing was written.
@@ -160,7 +158,7 @@ private:
     void treeCurrentChanged(QTreeWidgetItem *current);
     void treeItemClicked(QTreeWidgetItem *item);
     void createMenuElement(bool firstOfCatalog, int catalog);
-    void tellLowestFreeId(int id, const IdSet &named);
+    void tellLowestFreeId(int id, const Table &table, const IdSet &named);
     void afterSelectionMoved();
     QString typedCaption() const;
     // Refuses (AppError) a caption the menu file cannot hold or would read back as something else, and

@@ -194,7 +194,7 @@ void TMainForm::NaujasClick()
 void TMainForm::createNewExercise(ExerciseKind kind)
 {
     int id = 0;
-    bool lowestFree = false;
+    IdSet named;
     const bool created = runReported(this, [&] {
         if (!MainMeniuLentele.isOpen() || !MainMeniuLentele.hasCurrent())
             throw AppError(AuthoringTexts::NoElementForExercise);
@@ -205,10 +205,8 @@ void TMainForm::createNewExercise(ExerciseKind kind)
                 throw AppError(AuthoringTexts::exerciseTableUnreadable(storeFileName(which)));
         try {
             // With every Id taken, this refuses.
-            const Table &records = *kindTables(kind).front().second;
-            const IdSet named = namedExerciseIds(kind);
-            id = nextId(records, named);
-            lowestFree = id < highestTakenId(records, named);
+            named = namedExerciseIds(kind);
+            id = nextId(*kindTables(kind).front().second, named);
             writeNewExercise(kind, formatListLine(id, kind));
         } catch (const AppError &e) {
             throw AppError(AuthoringTexts::exerciseNotCreated(e.message()));
@@ -216,8 +214,7 @@ void TMainForm::createNewExercise(ExerciseKind kind)
     });
     if (!created)
         return;
-    if (lowestFree) // the Ids above a stray record at the top of the range are used up
-        showMessage(this, AuthoringTexts::lowestFreeIdTaken(id), AuthoringTexts::AppTitle);
+    tellLowestFreeId(id, *kindTables(kind).front().second, named);
     runReported(this, [this] { SaveAllTables(); });
     selectListLine(TestaiStrGrid->rowCount() - 2);
     KoreguotiBtnClick();

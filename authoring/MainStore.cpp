@@ -193,7 +193,7 @@ void TMainForm::loadTables()
         QDir().mkpath(InstallDir + QStringLiteral("Data"));
         for (auto [which, table] : toCreate) {
             openEmptyStoreTable(*table, which);
-            writeTable(which, *table);
+            saveStoreTable(*table, which);
         }
     });
 }
@@ -332,7 +332,7 @@ void TMainForm::SaveAllTables()
         if (m_unreadable[size_t(which)] || !table->isOpen() || !table->changedSinceFile())
             continue;
         try {
-            writeTable(which, *table);
+            saveStoreTable(*table, which);
         } catch (const AppError &e) {
             errors << e.message();
         }
@@ -344,12 +344,7 @@ void TMainForm::SaveAllTables()
 void TMainForm::saveMenuTable()
 {
     if (!m_unreadable[size_t(StoreTable::Menu)])
-        writeTable(StoreTable::Menu, MainMeniuLentele);
-}
-
-void TMainForm::writeTable(StoreTable which, Table &table)
-{
-    saveStoreTable(table, which);
+        saveStoreTable(MainMeniuLentele, StoreTable::Menu);
 }
 
 void TMainForm::SpeedButton1Click()

@@ -274,11 +274,11 @@ void TMainForm::renameItem(int index, const QString &caption)
 
 // ---- new, rename, move, delete ------------------------------------------------------------------
 
-// A new element's Id below the highest taken: a stray record used up the Ids above, and the teacher is
+// A new record's Id below the highest taken: a stray record used up the Ids above, and the teacher is
 // told why the new number is a low one.
-void TMainForm::tellLowestFreeId(int id, const IdSet &named)
+void TMainForm::tellLowestFreeId(int id, const Table &table, const IdSet &named)
 {
-    if (id < highestTakenId(MainMeniuLentele, named))
+    if (id < highestTakenId(table, named))
         showMessage(this, AuthoringTexts::lowestFreeIdTaken(id), AuthoringTexts::AppTitle);
 }
 
@@ -290,7 +290,7 @@ void TMainForm::NaujasElementasBtnClick()
         const IdSet named = m_outline.elementIds();
         const int id = appendMenuRecord(MainMeniuLentele, named); // refused: every Id taken
         saveMenuTable();
-        tellLowestFreeId(id, named);
+        tellLowestFreeId(id, MainMeniuLentele, named);
         m_outline.insertAfterSelected(caption + formatIdPart(id));
         showOutline();
         afterSelectionMoved();
@@ -305,7 +305,7 @@ void TMainForm::NaujasKatalogasBtnClick()
         const IdSet named = m_outline.elementIds();
         const int id = appendMenuRecord(MainMeniuLentele, named);
         saveMenuTable();
-        tellLowestFreeId(id, named);
+        tellLowestFreeId(id, MainMeniuLentele, named);
         const int catalog = m_outline.insertAfterSelected(caption);
         const int child = m_outline.addLastChild(catalog, AuthoringTexts::NewCatalogChild + formatIdPart(id));
         // The new catalog is unfolded and its element selected, ready to be named.
