@@ -415,6 +415,9 @@ void TMainForm::Meniuelementopaieka1Click()
     if (search.exec() != QDialog::Accepted)
         return;
     m_searchText = search.Edit1->text();
+    resolvePendingRename();
+    m_outline.setAllExpanded(true); // the whole tree is unfolded first, found or not
+    showExpansion();
     findNext(-1);
 }
 

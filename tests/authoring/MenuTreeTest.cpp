@@ -622,6 +622,8 @@ void MenuTreeTest::search()
     letIn(w);
     searchFor(w, text);
     QCOMPARE(selectedText(w), selected);
+    for (const OutlineItem &i : w.outline().items())
+        QVERIFY(i.expanded); // the whole tree is expanded first
     QCOMPARE(field(w, "Edit1"), splitNodeText(selected).caption);
     if (told) {
         QCOMPARE(inst.messages.size(), 1);
