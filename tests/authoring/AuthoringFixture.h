@@ -165,6 +165,15 @@ inline void clickItem(TMainForm &w, const QString &text)
 }
 
 // Starts the program's main window and lets the teacher in.
+// After a dialog: the dialog is gone for good and the main window is the active one again, so that its
+// window shortcuts reach it (a closing dialog takes the activation with it).
+inline void reactivate(QWidget &w)
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+}
+
 inline void letIn(TMainForm &w)
 {
     typePassword(QStringLiteral("gonduvi"));

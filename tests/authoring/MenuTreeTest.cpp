@@ -646,8 +646,7 @@ void MenuTreeTest::searchAgainWithF3()
     for (const OutlineItem &i : w.outline().items())
         QVERIFY(i.expanded); // the whole tree is expanded to show what was found
     const QStringList next = {"Daiktavardis[00001]", "Veiksmažodis[00002]", "Gamta[00003]", "Lietuvių kalba"};
-    w.activateWindow(); // the search dialog took the activation with it
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    reactivate(w); // the search dialog took the activation with it
     for (const QString &item : next) {
         QTest::keyClick(&w, Qt::Key_F3);
         QCOMPARE(selectedText(w), item);
@@ -778,6 +777,7 @@ void MenuTreeTest::keysForTheCommonWork()
     clickItem(w, "Gamta[00003]");
     auto *tree = child<QTreeWidget>(w, "MeniuOutline");
     auto *caption = child<QLineEdit>(w, "Edit1");
+    reactivate(w); // after the password dialog
     tree->setFocus();
     QTest::keyClick(&w, Qt::Key_F2);
     QVERIFY(caption->hasFocus());
@@ -798,8 +798,7 @@ void MenuTreeTest::keysForTheCommonWork()
     QVERIFY(!outlineTexts(w).join('|').contains(QStringLiteral("Gamta")));
     {
         QuestionAnswerer answers({true});
-        w.activateWindow(); // the question took the activation with it
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        reactivate(w); // the question took the activation with it
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answers.asked, QStringList{QStringLiteral("Ar jūs tikrai norite įrašyti meniu į diską ?")});
     }
