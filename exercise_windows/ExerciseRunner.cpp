@@ -6,6 +6,37 @@
 #include "Table.h"
 #include "Teorform.h"
 
+namespace {
+const ExerciseRecords *previewRecords = nullptr; // set while a preview runs
+
+// The preview's records are in place while it runs, and gone after it, however it ends.
+class PreviewScope
+{
+public:
+    explicit PreviewScope(const ExerciseRecords &records) { previewRecords = &records; }
+    ~PreviewScope() { previewRecords = nullptr; }
+    PreviewScope(const PreviewScope &) = delete;
+    PreviewScope &operator=(const PreviewScope &) = delete;
+};
+
+void copyRecords(Table &to, const Table &from)
+{
+    to.setDefinition(from.definition());
+    to.setRecords(from.allRecords());
+}
+} // namespace
+
+void loadExerciseTable(Table &table, StoreTable which)
+{
+    if (previewRecords)
+        for (const auto &[kind, records] : *previewRecords)
+            if (kind == which) {
+                copyRecords(table, *records);
+                return;
+            }
+    loadStoreTable(table, which);
+}
+
 void runExerciseWindow(ExerciseKind kind, int id, Table &movable, QWidget *parent, int &right, int &total)
 {
     switch (kind) {
@@ -38,4 +69,14 @@ void runExerciseWindow(ExerciseKind kind, int id, Table &movable, QWidget *paren
         break;
     }
     }
+}
+
+void previewExerciseWindow(ExerciseKind kind, int id, const ExerciseRecords &records, QWidget *parent)
+{
+    const PreviewScope scope(records);
+    Table movable(QStringLiteral("Nesioj"));
+    if (kind == ExerciseKind::Movable)
+        loadExerciseTable(movable, StoreTable::Movable);
+    int right = 0, total = 0;
+    runExerciseWindow(kind, id, movable, parent, right, total);
 }

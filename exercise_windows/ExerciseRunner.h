@@ -1,6 +1,10 @@
 #pragma once
 
 #include "MenuFile.h"
+#include "Store.h"
+
+#include <utility>
+#include <vector>
 
 class QWidget;
 class Table;
@@ -10,3 +14,13 @@ class Table;
 // chooses the window by the record's type: type 1 or 2; no record or another type runs nothing.
 // Ids are served as written (1 to 99999), never reduced to 16 bits.
 void runExerciseWindow(ExerciseKind kind, int id, Table &movable, QWidget *parent, int &right, int &total);
+
+// The exercise windows read their tables through this: the installation's file, or during a preview the
+// records the preview was given for that table.
+void loadExerciseTable(Table &table, StoreTable which);
+
+// What the pupil would see of records not yet written: the kind's window runs on copies of the given
+// tables in place of their files. Nothing is counted and nothing is written. Throws AppError as the
+// window does.
+using ExerciseRecords = std::vector<std::pair<StoreTable, const Table *>>;
+void previewExerciseWindow(ExerciseKind kind, int id, const ExerciseRecords &records, QWidget *parent);

@@ -1,6 +1,7 @@
 #include "MovableForm.h"
 
 #include "AppError.h"
+#include "ExerciseRunner.h"
 #include "ExerciseTexts.h"
 #include "FocusOutline.h"
 #include "FontChooser.h"
@@ -206,7 +207,7 @@ MovableForm::MovableForm(MovableType type, QWidget *parent)
     BitBtn1->setAccessibleDescription(ExerciseTexts::NextPageButtonDescription);
     BitBtn2->setAccessibleName(ExerciseTexts::FinishButton);
     BitBtn2->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
-    loadStoreTable(Table1, StoreTable::Movable);
+    loadExerciseTable(Table1, StoreTable::Movable);
 }
 
 MovableForm::~MovableForm()

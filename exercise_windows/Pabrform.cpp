@@ -1,5 +1,6 @@
 #include "Pabrform.h"
 
+#include "ExerciseRunner.h"
 #include "ExerciseTexts.h"
 #include "FocusOutline.h"
 #include "FontChooser.h"
@@ -164,7 +165,7 @@ TTestoSuIsbrPabrZodziaisForma::TTestoSuIsbrPabrZodziaisForma(QWidget *parent)
     BitBtn2->setAccessibleName(ExerciseTexts::FinishButton);
     BitBtn2->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
 
-    loadStoreTable(Table1, StoreTable::Underline);
+    loadExerciseTable(Table1, StoreTable::Underline);
 }
 
 TTestoSuIsbrPabrZodziaisForma::~TTestoSuIsbrPabrZodziaisForma()

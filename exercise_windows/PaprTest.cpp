@@ -1,5 +1,6 @@
 #include "PaprTest.h"
 
+#include "ExerciseRunner.h"
 #include "ExerciseTexts.h"
 #include "FocusOutline.h"
 #include "FontChooser.h"
@@ -69,9 +70,9 @@ TPaprTestForma::TPaprTestForma(QWidget *parent)
     BitBtn1->setAccessibleName(ExerciseTexts::FinishButton);
     BitBtn1->setAccessibleDescription(ExerciseTexts::FinishButtonDescription);
 
-    loadStoreTable(TestLangTable, StoreTable::SimpleWindows);
-    loadStoreTable(KlausTable, StoreTable::SimpleQuestions);
-    loadStoreTable(AtsakTable, StoreTable::SimpleAnswers);
+    loadExerciseTable(TestLangTable, StoreTable::SimpleWindows);
+    loadExerciseTable(KlausTable, StoreTable::SimpleQuestions);
+    loadExerciseTable(AtsakTable, StoreTable::SimpleAnswers);
     KlausTable.setMaster(&TestLangTable, {QStringLiteral("TestoId")}, {QStringLiteral("TestoID")});
     AtsakTable.setMaster(&KlausTable, {QStringLiteral("TestoID"), QStringLiteral("KlausimoID")},
                          {QStringLiteral("TestoID"), QStringLiteral("KlausimoID")});

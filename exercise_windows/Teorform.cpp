@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "ExerciseKeys.h"
+#include "ExerciseRunner.h"
 #include "ExerciseTexts.h"
 #include "FontChooser.h"
 #include "Help.h"
@@ -126,7 +127,7 @@ TTeorijosForma::TTeorijosForma(QWidget *parent)
     Knyga->setPixmap(loadPicture(TheoryDir + QStringLiteral("Piesin/knyga.bmp")));
     Knyga->adjustSize();
     Knyga->lower();
-    loadStoreTable(Table1, StoreTable::Theory);
+    loadExerciseTable(Table1, StoreTable::Theory);
 }
 
 TTeorijosForma::~TTeorijosForma()

@@ -25,6 +25,9 @@ inline QString refusedOnClose(const QString &problem)
 {
     return problem + QStringLiteral(" Ar uždaryti langą? Ši netinkama reikšmė nebus įrašyta.");
 }
+inline const QString Preview = QStringLiteral("Peržiūra");
+inline const QString PreviewHint = QStringLiteral(
+    "Parodo pratimą taip, kaip jį matys mokinys, su dabar įvestomis reikšmėmis; nieko neįrašo (F5)");
 inline QString badId(const QString &id)
 {
     return QStringLiteral("Pratimo numeris „%1“ netinkamas: jis turi būti teigiamas sveikasis skaičius.")

@@ -2,7 +2,6 @@
 
 #include "AppError.h"
 #include "ControlTexts.h"
-#include "Store.h"
 #include "DataControls.h"
 #include "EditorTexts.h"
 #include "FontChooser.h"
@@ -10,6 +9,7 @@
 #include "MenuFile.h"
 #include "Messages.h"
 #include "Pranes.h"
+#include "Store.h"
 #include "Table.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -103,6 +104,7 @@ int ExerciseEditor::exerciseId(const QString &idText)
 
 bool ExerciseEditor::locateOrCreate(Table &table, const QString &keyField, int id)
 {
+    m_exerciseId = id;
     if (table.findKey({QString::number(id)}))
         return true;
     showMessage(this, EditorTexts::NotFound, EditorTexts::Message, MessageIcon::Information);
@@ -110,6 +112,37 @@ bool ExerciseEditor::locateOrCreate(Table &table, const QString &keyField, int i
     table.setInteger(keyField, id);
     table.post();
     return false;
+}
+
+QPushButton *ExerciseEditor::makePreviewButton(QWidget *parent)
+{
+    auto *button = new QPushButton(EditorTexts::Preview, parent);
+    button->setObjectName(QStringLiteral("PreviewButton"));
+    button->setToolTip(EditorTexts::PreviewHint);
+    button->setStatusTip(EditorTexts::PreviewHint);
+    connect(button, &QPushButton::clicked, this, &ExerciseEditor::previewClick);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(key, &QShortcut::activated, this, &ExerciseEditor::previewClick);
+    return button;
+}
+
+void ExerciseEditor::previewClick()
+{
+    QWidget *focused = focusWidget();
+    runReported(this, [this] {
+        const auto tables = previewTables();
+        // What is typed but not yet committed is shown too: details first, so a master's commit finds
+        // them settled.
+        for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+            if (it->second->isEditing())
+                it->second->post();
+        ExerciseRecords records;
+        for (const auto &[which, table] : tables)
+            records.emplace_back(which, table);
+        previewExerciseWindow(previewKind(), m_exerciseId, records, this);
+    });
+    if (focused)
+        focused->setFocus(); // back where the teacher was typing
 }
 
 QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeight)

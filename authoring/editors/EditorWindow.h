@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataControls.h"
+#include "ExerciseRunner.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -9,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class Table;
 class TKlausDlg;
@@ -50,6 +52,14 @@ protected:
     // record with only that Id. Returns false when the record was created.
     bool locateOrCreate(Table &table, const QString &keyField, int id);
 
+    // The button "Peržiūra" (F5 does the same): the pupil's window of this kind runs on the records as
+    // they are now in the editor, pending input included; nothing is written and the editor keeps all.
+    QPushButton *makePreviewButton(QWidget *parent);
+    void previewClick();
+    virtual ExerciseKind previewKind() const = 0;
+    // The editor's tables for the preview, masters before their details.
+    virtual std::vector<std::pair<StoreTable, Table *>> previewTables() = 0;
+
     // Builds the top panel of the given height with the help lines, and the framed area that fills the
     // rest; returns the widget that holds the editor's controls.
     QWidget *buildPanels(const QStringList &helpLines, int helpHeight);
@@ -59,6 +69,7 @@ protected:
     static QLabel *makeNote(QWidget *parent);
 
     TKlausDlg &m_ask;
+    int m_exerciseId = 0; // the record's Id, from locateOrCreate
     QPlainTextEdit *Memo1 = nullptr;
     QFrame *Panel1 = nullptr;
     QFrame *Panel2 = nullptr;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,7 +37,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setMinimumSize(458, 410);
+    area->setMinimumSize(458, 418);
 
     RadioGroup1 = new QGroupBox(EditorTexts::MarkKind, area);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -82,7 +83,9 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     MemoTekstas->setGeometry(2, 116, 455, 275);
     label(EditorTexts::Sentences, area, QRect(4, 101, 60, 13))->setBuddy(MemoTekstas);
     MarkupNote = makeNote(area);
-    MarkupNote->setGeometry(2, 393, 455, 16);
+    MarkupNote->setGeometry(2, 393, 364, 16);
+    PreviewButton = makePreviewButton(area);
+    PreviewButton->setGeometry(372, 393, 85, 23);
     for (DbEdit *e : {DBEdit1, DBEdit2, EditCaption, EditAntraste})
         greyBackground(e);
 
@@ -92,6 +95,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     setTabOrder(DBEdit2, EditCaption);
     setTabOrder(EditCaption, EditAntraste);
     setTabOrder(EditAntraste, MemoTekstas);
+    setTabOrder(DBEdit2, PreviewButton); // last, after the window size
 
     connect(&TestoAprasTable, &Table::fieldChanged, this, &TTestoSuIsbrZodzApras::updateNote);
     connect(&TestoAprasTable, &Table::recordChanged, this, &TTestoSuIsbrZodzApras::updateNote);
@@ -122,13 +126,26 @@ void TTestoSuIsbrZodzApras::Execute(const QString &id)
 
 void TTestoSuIsbrZodzApras::FormClose()
 {
-    if (!TestoAprasTable.isEditing())
-        TestoAprasTable.edit();
-    if (RBisbr->isChecked() != m_storedStrike)
-        TestoAprasTable.setText(QStringLiteral("PabrIsbr"),
-                                RBpabr->isChecked() ? UnderlineMarkKind : StrikeOutMarkKind);
+    takeMarkKind();
     TestoAprasTable.post();
     saveStoreTable(TestoAprasTable, StoreTable::Underline);
+}
+
+void TTestoSuIsbrZodzApras::takeMarkKind()
+{
+    if (!TestoAprasTable.isEditing())
+        TestoAprasTable.edit();
+    if (RBisbr->isChecked() != m_storedStrike) {
+        TestoAprasTable.setText(QStringLiteral("PabrIsbr"),
+                                RBpabr->isChecked() ? UnderlineMarkKind : StrikeOutMarkKind);
+        m_storedStrike = RBisbr->isChecked();
+    }
+}
+
+std::vector<std::pair<StoreTable, Table *>> TTestoSuIsbrZodzApras::previewTables()
+{
+    takeMarkKind();
+    return {{StoreTable::Underline, &TestoAprasTable}};
 }
 
 void TTestoSuIsbrZodzApras::closeTables()

@@ -7,6 +7,7 @@ class DbEdit;
 class DbMemo;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 // The underline/strike-out editor: mark kind, window size and caption, task heading and the marked text.
@@ -28,13 +29,17 @@ public:
     DbEdit *EditAntraste;
     DbMemo *MemoTekstas;
     QLabel *MarkupNote;
+    QPushButton *PreviewButton;
 
 protected:
     void FormCreate();
     void FormClose() override;
     void closeTables() override;
+    ExerciseKind previewKind() const override { return ExerciseKind::Underline; }
+    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
 
 private:
     bool m_storedStrike = false; // the kind the exercise had when the editor opened
     void updateNote();
+    void takeMarkKind(); // the chosen kind into the record (edited), the stored value kept unless changed
 };

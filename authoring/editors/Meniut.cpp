@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -31,7 +32,11 @@ TTeorijosTForm::TTeorijosTForm(TKlausDlg &ask, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(DBMemo1, 1);
-    layout->addWidget(MarkupNote);
+    auto *noteRow = new QHBoxLayout;
+    noteRow->addWidget(MarkupNote, 1);
+    PreviewButton = makePreviewButton(nullptr);
+    noteRow->addWidget(PreviewButton);
+    layout->addLayout(noteRow);
 
     connect(&TeorijaTable, &Table::fieldChanged, this, &TTeorijosTForm::updateNote);
     connect(&TeorijaTable, &Table::recordChanged, this, &TTeorijosTForm::updateNote);
@@ -62,6 +67,11 @@ void TTeorijosTForm::FormClose()
 void TTeorijosTForm::closeTables()
 {
     TeorijaTable.close();
+}
+
+std::vector<std::pair<StoreTable, Table *>> TTeorijosTForm::previewTables()
+{
+    return {{StoreTable::Theory, &TeorijaTable}};
 }
 
 void TTeorijosTForm::updateNote()

@@ -5,6 +5,7 @@
 
 class DbMemo;
 class QLabel;
+class QPushButton;
 
 // The theory editor: the text of one theory exercise, typed in one box with the markup of the book window.
 class TTeorijosTForm : public ExerciseEditor
@@ -19,11 +20,14 @@ public:
     Table TeorijaTable;
     DbMemo *DBMemo1;
     QLabel *MarkupNote;
+    QPushButton *PreviewButton;
 
 protected:
     void FormCreate();
     void FormClose() override;
     void closeTables() override;
+    ExerciseKind previewKind() const override { return ExerciseKind::Theory; }
+    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
 
 private:
     void updateNote();

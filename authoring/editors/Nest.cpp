@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,7 +26,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
 
     QWidget *area = buildPanels(EditorTexts::MovableHelp, 49);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setMinimumSize(575, 352);
+    area->setMinimumSize(575, 360);
 
     DBRadioGroup1 = new DbRadioGroup(TestoAprasTable, QStringLiteral("Tipas"), EditorTexts::MovableType,
                                      {EditorTexts::OneToOne, EditorTexts::OneToMany},
@@ -71,7 +72,10 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     MarkupNote = makeNote(area);
-    MarkupNote->setGeometry(8, 335, 561, 16);
+    MarkupNote->setGeometry(8, 335, 468, 16);
+    MarkupNote->setWordWrap(true);
+    PreviewButton = makePreviewButton(area);
+    PreviewButton->setGeometry(484, 335, 85, 23);
     for (DbEdit *e : {DBEdit1, DBEdit2, DBEdit3, EditUzduotis})
         greyBackground(e);
 
@@ -116,6 +120,11 @@ void TTestoSuNesiojZodForma::FormClose()
 void TTestoSuNesiojZodForma::closeTables()
 {
     TestoAprasTable.close();
+}
+
+std::vector<std::pair<StoreTable, Table *>> TTestoSuNesiojZodForma::previewTables()
+{
+    return {{StoreTable::Movable, &TestoAprasTable}};
 }
 
 void TTestoSuNesiojZodForma::updateNote()

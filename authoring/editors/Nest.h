@@ -8,6 +8,7 @@ class DbMemo;
 class DbRadioGroup;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 // The movable-words editor: type, window size, box width, task, sentences and words of one exercise.
 class TTestoSuNesiojZodForma : public ExerciseEditor
@@ -28,11 +29,14 @@ public:
     DbMemo *MemoSakiniai;
     DbMemo *MemoZodziai;
     QLabel *MarkupNote;
+    QPushButton *PreviewButton;
 
 protected:
     void FormCreate();
     void FormClose() override;
     void closeTables() override;
+    ExerciseKind previewKind() const override { return ExerciseKind::Movable; }
+    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
 
 private:
     void updateNote();

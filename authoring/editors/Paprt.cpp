@@ -63,7 +63,7 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::SimpleCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    resize(509, 419);
+    resize(509, 449);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +75,7 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     layout->addWidget(top);
     layout->addWidget(middle);
     layout->addWidget(bottom, 1);
-    bottom->setMinimumHeight(200);
+    bottom->setMinimumHeight(230);
     buildTop(top);
     buildQuestion(middle);
     buildAnswers(bottom);
@@ -83,7 +83,7 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     const std::initializer_list<QWidget *> tabOrder = {
         DBEdit1, DBEdit2, DBEdit3,       DBNavigator1,  SpeedButton1, SpeedButton2, EditIlgis,    EditAukstis,
         EditX,   EditY,   DBListBox1,    EditKlausimas, DBGrid1,      SpeedButton3, SpeedButton4, DBEdit5,
-        DBEdit4, DBEdit6, DBRadioGroup1, PrY,           Zingsn,       Keisti};
+        DBEdit4, DBEdit6, DBRadioGroup1, PrY,           Zingsn,       Keisti,       PreviewButton};
     const QWidget *previous = nullptr;
     for (QWidget *w : tabOrder) {
         if (previous)
@@ -211,6 +211,11 @@ void TPaprTestKur::buildAnswers(QWidget *p)
     Keisti = new QPushButton(EditorTexts::Respace, p);
     Keisti->setToolTip(EditorTexts::HintRespace);
     Keisti->setGeometry(450, 62, 52, 25);
+    PreviewButton = makePreviewButton(p);
+    PreviewButton->setGeometry(384, 164, 114, 25);
+    MarkupNote = makeNote(p);
+    MarkupNote->setWordWrap(true);
+    MarkupNote->setGeometry(8, 193, 490, 30);
 
     DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
     DBEdit4->setObjectName(QStringLiteral("DBEdit4"));
@@ -362,6 +367,13 @@ void TPaprTestKur::FormClose()
         if (table->isEditing())
             table->post();
     saveStoreTablesTogether(group);
+}
+
+std::vector<std::pair<StoreTable, Table *>> TPaprTestKur::previewTables()
+{
+    return {{StoreTable::SimpleWindows, &LangTable},
+            {StoreTable::SimpleQuestions, &KlausTable},
+            {StoreTable::SimpleAnswers, &AtsakTable}};
 }
 
 void TPaprTestKur::closeTables()

@@ -8,6 +8,7 @@ class DbGrid;
 class DbListBox;
 class DbNavigator;
 class DbRadioGroup;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -35,6 +36,8 @@ public:
     QLineEdit *PrY, *Zingsn;
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
     QPushButton *Keisti;
+    QPushButton *PreviewButton;
+    QLabel *MarkupNote;
 
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -47,6 +50,8 @@ protected:
     void FormCreate();
     void FormClose() override;
     void closeTables() override;
+    ExerciseKind previewKind() const override { return ExerciseKind::Simple; }
+    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
 
 private:
     void buildTop(QWidget *panel);

@@ -3,11 +3,13 @@
 #include "DataControls.h"
 #include "EditorTexts.h"
 #include "EditorTyping.h"
+#include "ExerciseListFixture.h"
 #include "Help.h"
 #include "Isbrt.h"
 #include "Meniut.h"
 #include "Nest.h"
 #include "Paprt.h"
+#include "Teorform.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -114,6 +116,26 @@ QList<double> column(const QList<QVariantMap> &rows, const char *field)
     return values;
 }
 
+// Everything a window shows in words: its title, its labels, and the theory book's words.
+QString shownText(QWidget *w)
+{
+    QStringList texts{w->windowTitle()};
+    for (QLabel *l : w->findChildren<QLabel *>())
+        texts << l->text();
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        texts << b->text();
+    if (auto *book = qobject_cast<TTeorijosForma *>(w))
+        texts << book->tokens();
+    return texts.join(QLatin1Char(' '));
+}
+
+QString fieldText(QWidget *field)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    return qobject_cast<QLineEdit *>(field)->text();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -148,6 +170,8 @@ private slots:
     void questionStaysAboveItsEditor();
     void tabOrderFollowsTheForm_data();
     void tabOrderFollowsTheForm();
+    void previewShowsWhatIsTypedAndWritesNothing_data();
+    void previewShowsWhatIsTypedAndWritesNothing();
 
 private:
     void fillStore();
@@ -599,8 +623,9 @@ void EditorsTest::movingAwayFromRefusedInputAsksFirst()
         list->setCurrentRow(1);
         QCOMPARE(answerer.asked.size(), 1);
         QVERIFY(answerer.asked[0].startsWith(install.messages[0].text));
-        QVERIFY(answerer.asked[0].endsWith(QStringLiteral("Ar pereiti prie kito įrašo? Ši netinkama reikšmė nebus "
-                                                          "įrašyta.")));
+        QVERIFY(answerer.asked[0].endsWith(
+            QStringLiteral("Ar pereiti prie kito įrašo? Ši netinkama reikšmė nebus "
+                           "įrašyta.")));
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(answer->text(), typed);
         QCOMPARE(editor->focusWidget(), answer);
@@ -621,7 +646,8 @@ void EditorsTest::movingAwayFromRefusedInputAsksFirst()
     });
     QCOMPARE(answerer.asked.size(), 4); // nothing refused is left at closing
     const QList<QVariantMap> questions = records(StoreTable::SimpleQuestions);
-    QCOMPARE(questions.first().value("Klausimas").toString(), QStringLiteral("Kas ")); // up to the refused one
+    QCOMPARE(questions.first().value("Klausimas").toString(),
+             QStringLiteral("Kas ")); // up to the refused one
 }
 
 void EditorsTest::badInputIsRefusedAtOnce()
@@ -817,19 +843,20 @@ void EditorsTest::tabOrderFollowsTheForm_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("order"); // from the control that has the focus when the editor opens
-    QTest::newRow("theory") << Kind::Theory << QStringList{"DBMemo1"};
+    QTest::newRow("theory") << Kind::Theory << QStringList{"DBMemo1", "PreviewButton"};
     QTest::newRow("simple") << Kind::Simple
                             << QStringList{"DBEdit1",      "DBEdit2",       "DBEdit3",       "SpeedButton1",
                                            "SpeedButton2", "EditIlgis",     "EditAukstis",   "EditX",
                                            "EditY",        "DBListBox1",    "EditKlausimas", "DBGrid1",
                                            "SpeedButton3", "SpeedButton4",  "DBEdit5",       "DBEdit4",
                                            "DBEdit6",      "DBRadioGroup1", "PrY",           "Zingsn",
-                                           "Keisti"};
+                                           "Keisti",       "PreviewButton"};
     QTest::newRow("movable") << Kind::Movable
                              << QStringList{"EditUzduotis", "MemoSakiniai", "MemoZodziai", "DBRadioGroup1",
-                                            "DBEdit1",      "DBEdit2",      "DBEdit3"};
-    QTest::newRow("underline") << Kind::Underline << QStringList{"EditCaption", "EditAntraste", "MemoTekstas",
-                                                                 "RBpabr",      "DBEdit1",      "DBEdit2"};
+                                            "DBEdit1",      "DBEdit2",      "DBEdit3",     "PreviewButton"};
+    QTest::newRow("underline") << Kind::Underline
+                               << QStringList{"EditCaption", "EditAntraste", "MemoTekstas",  "RBpabr",
+                                              "DBEdit1",     "DBEdit2",      "PreviewButton"};
 }
 
 // Tab goes through the editor's controls group by group, as they stand in the window, each once, and
@@ -859,6 +886,57 @@ void EditorsTest::tabOrderFollowsTheForm()
     QCOMPARE(chain, order);
     QCOMPARE(records(mainTable(kind)), before); // no Tab went into a text
     QVERIFY(install.messages.isEmpty());
+}
+
+void EditorsTest::previewShowsWhatIsTypedAndWritesNothing_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("theory") << Kind::Theory << QByteArray("DBMemo1") << "TTeorijosForma";
+    QTest::newRow("simple") << Kind::Simple << QByteArray("EditKlausimas") << "TPaprTestForma";
+    QTest::newRow("movable") << Kind::Movable << QByteArray("EditUzduotis") << "TNesiotiForm";
+    QTest::newRow("underline") << Kind::Underline << QByteArray("EditCaption")
+                               << "TTestoSuIsbrPabrZodziaisForma";
+}
+
+void EditorsTest::previewShowsWhatIsTypedAndWritesNothing()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, window);
+    AuthoringInstallation install;
+    fillStore();
+    writeWindowPictures();
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    runEditor(kind, QStringLiteral("1"), [&](QDialog *editor) {
+        QWidget *input = childOf(editor, field.constData());
+        input->setFocus();
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
+            memo->moveCursor(QTextCursor::End);
+        else
+            qobject_cast<QLineEdit *>(input)->end(false);
+        typeText(input, QStringLiteral(" Zuikis"));
+        QString shown, shownClass;
+        ModalDriver pupil([&](QWidget *w) {
+            if (w == editor)
+                return;
+            shownClass = QString::fromLatin1(w->metaObject()->className());
+            shown = shownText(w);
+            w->close();
+        });
+        QTest::keyClick(input, Qt::Key_F5);
+        QCOMPARE(shownClass, window);
+        QVERIFY2(shown.contains(QStringLiteral("Zuikis")), qPrintable(shown));
+        QCOMPARE(AuthoringInstallation::storeBytes(), before); // nothing written
+        QVERIFY(fieldText(input).endsWith(QStringLiteral(" Zuikis")));
+        QCOMPARE(editor->focusWidget(), input);
+
+        shownClass.clear();
+        click(editor, "PreviewButton"); // the button does the same
+        QCOMPARE(shownClass, window);
+    });
+    QVERIFY(AuthoringInstallation::storeBytes() != before); // closing writes, as before
 }
 
 QTEST_MAIN(EditorsTest)
