@@ -1,5 +1,8 @@
 #include "ExerciseRunner.h"
 
+#include "AppError.h"
+#include "ExerciseTexts.h"
+
 #include "MovableForm.h"
 #include "Pabrform.h"
 #include "PaprTest.h"
@@ -19,10 +22,23 @@ public:
     PreviewScope &operator=(const PreviewScope &) = delete;
 };
 
+// The records as the source shows them: a record being typed counts as it stands, uncommitted.
 void copyRecords(Table &to, const Table &from)
 {
     to.setDefinition(from.definition());
     to.setRecords(from.allRecords());
+    if (!from.isEditing())
+        return;
+    QVariantList key;
+    for (const QString &field : from.definition().key)
+        key << from.value(from.field(field));
+    if (to.findKey(key))
+        to.edit();
+    else
+        to.append();
+    for (int f = 0; f < from.fieldCount(); ++f)
+        to.setValue(f, from.value(f));
+    to.post();
 }
 } // namespace
 
@@ -79,4 +95,38 @@ void previewExerciseWindow(ExerciseKind kind, int id, const ExerciseRecords &rec
         loadExerciseTable(movable, StoreTable::Movable);
     int right = 0, total = 0;
     runExerciseWindow(kind, id, movable, parent, right, total);
+}
+
+QStringList exerciseFitNotes(ExerciseKind kind, int id, const ExerciseRecords &records)
+{
+    const PreviewScope scope(records);
+    try {
+        switch (kind) {
+        case ExerciseKind::Theory: {
+            TTeorijosForma window;
+            return window.prepare(id) ? window.fitNotes() : QStringList();
+        }
+        case ExerciseKind::Simple: {
+            TPaprTestForma window;
+            return window.prepare(id) ? window.fitNotes() : QStringList();
+        }
+        case ExerciseKind::Movable: {
+            Table movable(QStringLiteral("Nesioj"));
+            loadExerciseTable(movable, StoreTable::Movable);
+            if (!movable.findKey({id}))
+                return {};
+            const int type = movable.asInteger(QStringLiteral("Tipas"));
+            if (type != 1 && type != 2)
+                return {};
+            MovableForm window(type == 1 ? MovableType::OneToOne : MovableType::OneToMany);
+            return window.prepare(id) ? window.fitNotes() : QStringList{ExerciseTexts::WindowTooLow};
+        }
+        case ExerciseKind::Underline: {
+            TTestoSuIsbrPabrZodziaisForma window;
+            return window.prepare(id) ? window.fitNotes() : QStringList();
+        }
+        }
+    } catch (const AppError &) {
+    }
+    return {};
 }

@@ -20,7 +20,12 @@ void runExerciseWindow(ExerciseKind kind, int id, Table &movable, QWidget *paren
 void loadExerciseTable(Table &table, StoreTable which);
 
 // What the pupil would see of records not yet written: the kind's window runs on copies of the given
-// tables in place of their files. Nothing is counted and nothing is written. Throws AppError as the
-// window does.
+// tables in place of their files (a record being typed counts as it stands). Nothing is counted and
+// nothing is written, and the given tables are left as they are. Throws AppError as the window does.
 using ExerciseRecords = std::vector<std::pair<StoreTable, const Table *>>;
 void previewExerciseWindow(ExerciseKind kind, int id, const ExerciseRecords &records, QWidget *parent);
+
+// The notes of the kind's window on the given records (see the windows' fitNotes): what the pupil would
+// not see. The window is built and laid out but never shown; a record it cannot show gives no notes
+// (the preview tells why).
+QStringList exerciseFitNotes(ExerciseKind kind, int id, const ExerciseRecords &records);

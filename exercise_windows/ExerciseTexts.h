@@ -116,6 +116,78 @@ inline QString atMarksNothing(int line)
 {
     return QStringLiteral("%1 eilutėje „@“ nieko nežymi: po jo turi iškart eiti žodis.").arg(line);
 }
+
+// What a window of the stored size would not show: the editors' fit notes.
+inline QString sentenceCut(int line, int more)
+{
+    return more == 0
+               ? QStringLiteral("%1 sakinys netelpa į lango plotį: mokinys matys ne visą sakinį.").arg(line)
+               : QStringLiteral("%1 sakinys ir dar %2 netelpa į lango plotį: mokinys matys ne visus "
+                                "sakinius.")
+                     .arg(line)
+                     .arg(more);
+}
+inline QString wordWiderThanBox(int line, const QString &word)
+{
+    return QStringLiteral("%1 žodis „%2“ netelpa į langelį: padidinkite langelio plotį.").arg(line).arg(word);
+}
+inline const QString BoxesTooWide =
+    QStringLiteral("Langeliai per platūs šio pločio langui: sakiniams nelieka vietos.");
+inline const QString BoxesOutside =
+    QStringLiteral("Dalis žodžių langelių išeina už lango ribų: padidinkite lango aukštį.");
+inline const QString WindowTooLow =
+    QStringLiteral("Langas per žemas: netelpa nė viena eilutė, mokinys pratimo nematys.");
+inline QString wordWiderThanArea(const QString &word)
+{
+    return QStringLiteral("Žodis „%1“ platesnis už teksto sritį: nuo jo tekstas lange nerodomas.").arg(word);
+}
+inline QString textBeyondPages(int pages, const QString &word)
+{
+    return QStringLiteral("Tekstas netelpa į %1 puslapių: nuo žodžio „%2“ jis nerodomas.")
+        .arg(pages)
+        .arg(word);
+}
+inline QString wordWiderThanPage(const QString &word)
+{
+    return QStringLiteral("Žodis „%1“ platesnis už knygos puslapį: nuo jo tekstas knygoje nerodomas.")
+        .arg(word);
+}
+inline QString textBeyondBook(const QString &word)
+{
+    return QStringLiteral("Tekstas netelpa į knygą: nuo žodžio „%1“ jis nerodomas.").arg(word);
+}
+inline QString frameEmpty(int question)
+{
+    return QStringLiteral("%1 klausimo rėmelio ilgis ar aukštis lygus 0: mokinys jo nematys.").arg(question);
+}
+inline QString frameOutside(int question)
+{
+    return QStringLiteral("%1 klausimo rėmelis išeina už lango ribų.").arg(question);
+}
+inline QString framesOverlap(int first, int second)
+{
+    return QStringLiteral("%1 ir %2 klausimų rėmeliai uždengia vienas kitą.").arg(first).arg(second);
+}
+inline QString answerOutside(int question, int answer)
+{
+    return QStringLiteral("%1 klausimo %2 atsakymas netelpa į klausimo rėmelį.").arg(question).arg(answer);
+}
+inline QString answersOverlap(int question, int first, int second)
+{
+    return QStringLiteral("%1 klausimo %2 ir %3 atsakymai uždengia vienas kitą.")
+        .arg(question)
+        .arg(first)
+        .arg(second);
+}
+inline QString questionWithoutText(int question)
+{
+    return QStringLiteral("%1 klausimas be teksto.").arg(question);
+}
+inline QString answerWithoutText(int question, int answer)
+{
+    return QStringLiteral("%1 klausimo %2 atsakymas be teksto.").arg(question).arg(answer);
+}
+inline const QString NoRightAnswer = QStringLiteral("Pratime nėra nė vieno teisingo atsakymo.");
 } // namespace ExerciseTexts
 
 // Help topics of the exercise windows.

@@ -46,8 +46,8 @@ void paintMovablePage(QPainter &p, const MovablePage &page, const std::vector<Wo
         p.setPen(Qt::black);
         p.drawRect(box.rect.adjusted(0, 0, -1, -1));
         p.setPen(color);
-        p.drawText(QRect(box.rect.topLeft() + QPoint(4, 3), box.rect.size()), Qt::AlignLeft | Qt::AlignTop,
-                   box.bank ? e.BankText : e.AnswerText);
+        p.drawText(QRect(box.rect.topLeft() + QPoint(MovableBoxTextInset, 3), box.rect.size()),
+                   Qt::AlignLeft | Qt::AlignTop, box.bank ? e.BankText : e.AnswerText);
     }
 }
 
@@ -275,6 +275,43 @@ bool MovableForm::prepare(int id)
     layoutPage();
     PaintBox1->setFocus(); // the keyboard starts on the first box
     return true;
+}
+
+QStringList MovableForm::fitNotes() const
+{
+    QStringList notes;
+    const QRect area(0, 0, m_geometry.W, m_geometry.H);
+    const bool roomForSentences = m_geometry.sentenceRight() > 8; // rows start at 8
+    if (!roomForSentences)
+        notes << ExerciseTexts::BoxesTooWide;
+    // Every page the pupil can turn to, laid out as the window lays it out.
+    std::vector<WordEntry> entries = m_entries;
+    MovablePages pages;
+    pages.reset(!m_pieces.empty(), !entries.empty());
+    std::vector<int> cut;
+    bool boxOutside = false;
+    for (;;) {
+        const MovablePage page =
+            pages.layoutCurrent(m_pieces, entries, m_geometry, *m_measure, m_type, m_columnTop);
+        cut.insert(cut.end(), page.cutRows.begin(), page.cutRows.end());
+        for (const MovablePage::Box &box : page.boxes)
+            boxOutside = boxOutside || !area.contains(box.rect);
+        if (!page.offersNextPage || !pages.nextPage())
+            break;
+    }
+    if (!cut.empty() && roomForSentences)
+        notes << ExerciseTexts::sentenceCut(cut.front() + 1, int(cut.size()) - 1);
+    if (boxOutside && roomForSentences)
+        notes << ExerciseTexts::BoxesOutside;
+    const int room = m_geometry.L - MovableBoxTextInset;
+    for (int i = 0; i < m_words.size(); ++i) {
+        const QString word = expectedWord(m_words[i], m_type).left(MovableTextLimit);
+        if (m_measure->width(word, {}) > room) {
+            notes << ExerciseTexts::wordWiderThanBox(i + 1, word);
+            break;
+        }
+    }
+    return notes;
 }
 
 void MovableForm::layoutPage()

@@ -31,7 +31,10 @@ public:
     // nothing, when there is no record with the Id or the window is too low for one row. An exercise
     // without sentences or words, or without background pictures, is an error (AppError).
     bool RunExercise(int id, int &right, int &total);
-    bool prepare(int id);                     // everything before showing (tests drive the window from here)
+    bool prepare(int id); // everything before showing (tests drive the window from here)
+    // After prepare(): what the pupil would not see of the exercise in this window, one note each (the
+    // authoring editors show them); empty when everything fits.
+    QStringList fitNotes() const;
     void count(int &right, int &total) const; // the count after closing
 
     void BitBtn1Click(); // next page

@@ -161,6 +161,8 @@ MovablePage MovablePages::layoutCurrent(const std::vector<SentencePiece> &pieces
                 p.GluedToNext && piece + 1 < np ? measure.width(pieces[size_t(piece + 1)].Text, plain) : 0;
             if (x + w + w2 <= sr)
                 page.texts.push_back({p.Text, QPoint(x, y), p.Marked});
+            else if (page.cutRows.empty() || page.cutRows.back() != entry)
+                page.cutRows.push_back(entry);
             if (p.EndOfSentence)
                 rowEnded = true;
             else

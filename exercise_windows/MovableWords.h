@@ -25,6 +25,7 @@ enum class MovableType
 inline constexpr int MovableTextLimit = 40;  // pieces and word boxes hold at most this many characters
 inline constexpr int MovableMaxWords = 1001; // word lines an exercise may have
 inline constexpr int MovableMaxPage = 99;
+inline constexpr int MovableBoxTextInset = 4; // a box's text starts this far in from its left edge
 
 struct SentencePiece
 {
@@ -86,6 +87,7 @@ struct MovablePage
     std::vector<QRect> frames;
     std::vector<Text> texts;
     std::vector<Box> boxes;
+    std::vector<int> cutRows;           // rows (by their entry) with pieces left out: no room before the box
     int nextPiece = -1, nextEntry = -1; // the first piece and entry not laid out (-1: none)
     bool offersNextPage = false;        // the next-page button is shown, else the finish button
 };

@@ -226,6 +226,24 @@ bool TTestoSuIsbrPabrZodziaisForma::prepare(int id)
     return true;
 }
 
+QStringList TTestoSuIsbrPabrZodziaisForma::fitNotes() const
+{
+    std::vector<WordItem> items = m_items;
+    UnderlinePages pages;
+    pages.reset(int(items.size()));
+    for (;;) {
+        const int start = pages.start(pages.current());
+        const UnderlinePage page = pages.layoutCurrent(items, PaintBox1->size(), *m_measure);
+        if (page.next < 0)
+            return {};
+        if (page.next == start) // not even its first word fits: every later page would stay empty
+            return {ExerciseTexts::wordWiderThanArea(items[size_t(start)].Text)};
+        if (!pages.nextPage())
+            return {
+                ExerciseTexts::textBeyondPages(UnderlinePages::MaxPage + 1, items[size_t(page.next)].Text)};
+    }
+}
+
 void TTestoSuIsbrPabrZodziaisForma::FormResize()
 {
     const QSize outer = outerSizeOf(size());

@@ -29,6 +29,9 @@ public:
     bool Execute(int id, int &right, int &total);
     // The steps before showing (tests drive the window from here), and the scoring after closing.
     bool prepare(int id);
+    // After prepare(): what the pupil would not see of the exercise in this window, one note each (the
+    // authoring editors show them); empty when everything fits.
+    QStringList fitNotes() const;
     void score(int &right, int &total) const;
 
     void BitBtn1Click(); // next page

@@ -86,6 +86,50 @@ TPaprTestForma::~TPaprTestForma()
     TestLangTable.close();
 }
 
+QStringList TPaprTestForma::fitNotes()
+{
+    QStringList notes;
+    bool anyRight = false;
+    std::vector<std::pair<int, QRect>> frames; // question number, frame
+    size_t b = 0;
+    for (KlausTable.first(); !KlausTable.eof() && b < m_boxes.size(); KlausTable.next(), ++b) {
+        const QFrame *box = m_boxes[b];
+        const int question = KlausTable.asInteger(QStringLiteral("KlausimoID"));
+        if (KlausTable.asText(QStringLiteral("Klausimas")).trimmed().isEmpty())
+            notes << ExerciseTexts::questionWithoutText(question);
+        const QRect frame = box->geometry();
+        if (frame.isEmpty())
+            notes << ExerciseTexts::frameEmpty(question);
+        else if (!rect().contains(frame))
+            notes << ExerciseTexts::frameOutside(question);
+        for (const auto &[other, otherFrame] : frames)
+            if (frame.intersects(otherFrame))
+                notes << ExerciseTexts::framesOverlap(other, question);
+        frames.emplace_back(question, frame);
+
+        const QList<QAbstractButton *> controls =
+            box->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+        std::vector<std::pair<int, QRect>> answers;
+        qsizetype c = 0;
+        for (AtsakTable.first(); !AtsakTable.eof() && c < controls.size(); AtsakTable.next(), ++c) {
+            const int answer = AtsakTable.asInteger(QStringLiteral("AtsakymoID"));
+            anyRight = anyRight || AtsakTable.asBool(QStringLiteral("Teisingas"));
+            if (AtsakTable.asText(QStringLiteral("Atsakymas")).trimmed().isEmpty())
+                notes << ExerciseTexts::answerWithoutText(question, answer);
+            const QRect place = controls[c]->geometry();
+            if (!frame.isEmpty() && (place.isEmpty() || !box->rect().contains(place)))
+                notes << ExerciseTexts::answerOutside(question, answer);
+            for (const auto &[other, otherPlace] : answers)
+                if (place.intersects(otherPlace))
+                    notes << ExerciseTexts::answersOverlap(question, other, answer);
+            answers.emplace_back(answer, place);
+        }
+    }
+    if (!frames.empty() && !anyRight)
+        notes << ExerciseTexts::NoRightAnswer;
+    return notes;
+}
+
 bool TPaprTestForma::prepare(int id)
 {
     if (!TestLangTable.findKey({id}))

@@ -28,7 +28,10 @@ public:
     // Shows the exercise modally and adds its score to the counters; false (nothing shown, nothing
     // counted) when there is no window record with the Id.
     bool RunExercise(int id, int &right, int &total);
-    bool prepare(int id);                     // everything before showing
+    bool prepare(int id); // everything before showing
+    // After prepare(): what the pupil would not see of the exercise in this window, one note each (the
+    // authoring editors show them); empty when everything fits.
+    QStringList fitNotes();
     void score(int &right, int &total) const; // the score after closing
 
     const std::vector<QFrame *> &questionBoxes() const { return m_boxes; }

@@ -144,6 +144,34 @@ QWidget *TTeorijosForma::rightPage() const
     return PaintBox2;
 }
 
+namespace {
+// A token as the reader sees it: without its markers and lead.
+QString tokenWord(QString token)
+{
+    while (!token.isEmpty() && (token.front() == QLatin1Char('$') || token.front() == QLatin1Char('#')))
+        token.remove(0, 1);
+    return token.trimmed();
+}
+} // namespace
+
+QStringList TTeorijosForma::fitNotes() const
+{
+    TheoryBook book;
+    book.reset(Tokens);
+    for (;;) {
+        const int start = book.leftStart(book.spread());
+        book.layoutSpread(*m_measure);
+        const int next = book.right().next;
+        if (!book.nextVisible())
+            return next + 1 < Tokens.size()
+                       ? QStringList{ExerciseTexts::textBeyondBook(tokenWord(Tokens[next]))}
+                       : QStringList{};
+        if (next == start) // not even its first word fits on a page: every later spread would stay empty
+            return {ExerciseTexts::wordWiderThanPage(tokenWord(Tokens[start]))};
+        book.next();
+    }
+}
+
 bool TTeorijosForma::prepare(int id)
 {
     if (!Table1.findKey({id}))

@@ -36,6 +36,9 @@ public:
     bool Execute(int id);
     // Everything Execute does before showing the window (tests drive the window from here).
     bool prepare(int id);
+    // After prepare(): what the pupil would not see of the exercise in this window, one note each (the
+    // authoring editors show them); empty when everything fits.
+    QStringList fitNotes() const;
 
     void Image2DblClick(); // previous page
     void Image3DblClick(); // next page

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -129,18 +130,7 @@ QPushButton *ExerciseEditor::makePreviewButton(QWidget *parent)
 void ExerciseEditor::previewClick()
 {
     QWidget *focused = focusWidget();
-    runReported(this, [this] {
-        const auto tables = previewTables();
-        // What is typed but not yet committed is shown too: details first, so a master's commit finds
-        // them settled.
-        for (auto it = tables.rbegin(); it != tables.rend(); ++it)
-            if (it->second->isEditing())
-                it->second->post();
-        ExerciseRecords records;
-        for (const auto &[which, table] : tables)
-            records.emplace_back(which, table);
-        previewExerciseWindow(previewKind(), m_exerciseId, records, this);
-    });
+    runReported(this, [this] { previewExerciseWindow(previewKind(), m_exerciseId, previewTables(), this); });
     if (focused)
         focused->setFocus(); // back where the teacher was typing
 }
@@ -196,9 +186,42 @@ QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeigh
     return area;
 }
 
+void ExerciseEditor::showNotes(const QString &markup)
+{
+    m_markupNote = markup;
+    refreshNote();
+    if (!m_fitTimer) {
+        m_fitTimer = new QTimer(this);
+        m_fitTimer->setSingleShot(true);
+        m_fitTimer->setInterval(300); // building the window once the typing pauses, not on every key
+        connect(m_fitTimer, &QTimer::timeout, this, &ExerciseEditor::checkFit);
+    }
+    m_fitTimer->start();
+}
+
+void ExerciseEditor::checkFit()
+{
+    if (m_closed || m_exerciseId <= 0)
+        return;
+    m_fitNote = exerciseFitNotes(previewKind(), m_exerciseId, previewTables()).join(QLatin1Char(' '));
+    refreshNote();
+}
+
+void ExerciseEditor::refreshNote()
+{
+    if (!m_note)
+        return;
+    QStringList parts;
+    for (const QString &part : {m_markupNote, m_fitNote})
+        if (!part.isEmpty())
+            parts << part;
+    m_note->setText(parts.join(QLatin1Char(' ')));
+}
+
 QLabel *ExerciseEditor::makeNote(QWidget *parent)
 {
     auto *note = new QLabel(parent);
+    m_note = note;
     note->setObjectName(QStringLiteral("MarkupNote"));
     note->setTextFormat(Qt::PlainText);
     QPalette p = note->palette();

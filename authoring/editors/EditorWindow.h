@@ -12,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class Table;
 class TKlausDlg;
 
@@ -57,16 +58,18 @@ protected:
     QPushButton *makePreviewButton(QWidget *parent);
     void previewClick();
     virtual ExerciseKind previewKind() const = 0;
-    // The editor's tables for the preview, masters before their details.
-    virtual std::vector<std::pair<StoreTable, Table *>> previewTables() = 0;
+    // The editor's tables as the pupil's window would read them.
+    virtual ExerciseRecords previewTables() = 0;
 
     // Builds the top panel of the given height with the help lines, and the framed area that fills the
     // rest; returns the widget that holds the editor's controls.
     QWidget *buildPanels(const QStringList &helpLines, int helpHeight);
     // Size fields of windows and frames take 0 to MaxStoredPixels, what the windows can show.
     static void takeSizes(std::initializer_list<DbEdit *> edits);
-    // A one-line note under a text with markup.
-    static QLabel *makeNote(QWidget *parent);
+    // The note under the editor's texts (one per editor). showNotes() puts the markup note in it at once
+    // and the exercise window's fit notes after a short pause in the typing; neither blocks saving.
+    QLabel *makeNote(QWidget *parent);
+    void showNotes(const QString &markup);
 
     TKlausDlg &m_ask;
     int m_exerciseId = 0; // the record's Id, from locateOrCreate
@@ -76,5 +79,11 @@ protected:
     QScrollArea *ScrollBox = nullptr;
 
 private:
+    void checkFit();
+    void refreshNote();
+
     bool m_closed = false;
+    QLabel *m_note = nullptr;
+    QString m_markupNote, m_fitNote;
+    QTimer *m_fitTimer = nullptr;
 };

@@ -37,7 +37,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setMinimumSize(458, 418);
+    area->setMinimumSize(458, 425);
 
     RadioGroup1 = new QGroupBox(EditorTexts::MarkKind, area);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -83,7 +83,8 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     MemoTekstas->setGeometry(2, 116, 455, 275);
     label(EditorTexts::Sentences, area, QRect(4, 101, 60, 13))->setBuddy(MemoTekstas);
     MarkupNote = makeNote(area);
-    MarkupNote->setGeometry(2, 393, 364, 16);
+    MarkupNote->setGeometry(2, 393, 364, 30);
+    MarkupNote->setWordWrap(true);
     PreviewButton = makePreviewButton(area);
     PreviewButton->setGeometry(372, 393, 85, 23);
     for (DbEdit *e : {DBEdit1, DBEdit2, EditCaption, EditAntraste})
@@ -142,9 +143,10 @@ void TTestoSuIsbrZodzApras::takeMarkKind()
     }
 }
 
-std::vector<std::pair<StoreTable, Table *>> TTestoSuIsbrZodzApras::previewTables()
+ExerciseRecords TTestoSuIsbrZodzApras::previewTables()
 {
-    takeMarkKind();
+    if (RBisbr->isChecked() != m_storedStrike)
+        takeMarkKind();
     return {{StoreTable::Underline, &TestoAprasTable}};
 }
 
@@ -156,5 +158,5 @@ void TTestoSuIsbrZodzApras::closeTables()
 void TTestoSuIsbrZodzApras::updateNote()
 {
     if (TestoAprasTable.isOpen())
-        MarkupNote->setText(underlineMarkupNote(TestoAprasTable.asText(QStringLiteral("Tekstas"))));
+        showNotes(underlineMarkupNote(TestoAprasTable.asText(QStringLiteral("Tekstas"))));
 }

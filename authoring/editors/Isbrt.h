@@ -36,7 +36,7 @@ protected:
     void FormClose() override;
     void closeTables() override;
     ExerciseKind previewKind() const override { return ExerciseKind::Underline; }
-    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
+    ExerciseRecords previewTables() override;
 
 private:
     bool m_storedStrike = false; // the kind the exercise had when the editor opened

@@ -28,6 +28,7 @@ TTeorijosTForm::TTeorijosTForm(TKlausDlg &ask, QWidget *parent)
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MarkupNote = makeNote(nullptr);
+    MarkupNote->setWordWrap(true);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -69,7 +70,7 @@ void TTeorijosTForm::closeTables()
     TeorijaTable.close();
 }
 
-std::vector<std::pair<StoreTable, Table *>> TTeorijosTForm::previewTables()
+ExerciseRecords TTeorijosTForm::previewTables()
 {
     return {{StoreTable::Theory, &TeorijaTable}};
 }
@@ -77,5 +78,5 @@ std::vector<std::pair<StoreTable, Table *>> TTeorijosTForm::previewTables()
 void TTeorijosTForm::updateNote()
 {
     if (TeorijaTable.isOpen())
-        MarkupNote->setText(theoryMarkupNote(TeorijaTable.asText(QStringLiteral("Teorija"))));
+        showNotes(theoryMarkupNote(TeorijaTable.asText(QStringLiteral("Teorija"))));
 }

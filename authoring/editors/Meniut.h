@@ -27,7 +27,7 @@ protected:
     void FormClose() override;
     void closeTables() override;
     ExerciseKind previewKind() const override { return ExerciseKind::Theory; }
-    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
+    ExerciseRecords previewTables() override;
 
 private:
     void updateNote();

@@ -26,7 +26,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
 
     QWidget *area = buildPanels(EditorTexts::MovableHelp, 49);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setMinimumSize(575, 360);
+    area->setMinimumSize(575, 368);
 
     DBRadioGroup1 = new DbRadioGroup(TestoAprasTable, QStringLiteral("Tipas"), EditorTexts::MovableType,
                                      {EditorTexts::OneToOne, EditorTexts::OneToMany},
@@ -72,7 +72,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     MarkupNote = makeNote(area);
-    MarkupNote->setGeometry(8, 335, 468, 16);
+    MarkupNote->setGeometry(8, 335, 468, 30);
     MarkupNote->setWordWrap(true);
     PreviewButton = makePreviewButton(area);
     PreviewButton->setGeometry(484, 335, 85, 23);
@@ -122,7 +122,7 @@ void TTestoSuNesiojZodForma::closeTables()
     TestoAprasTable.close();
 }
 
-std::vector<std::pair<StoreTable, Table *>> TTestoSuNesiojZodForma::previewTables()
+ExerciseRecords TTestoSuNesiojZodForma::previewTables()
 {
     return {{StoreTable::Movable, &TestoAprasTable}};
 }
@@ -136,7 +136,7 @@ void TTestoSuNesiojZodForma::updateNote()
         type = TestoAprasTable.asInteger(QStringLiteral("Tipas"));
     } catch (const AppError &) {
     }
-    MarkupNote->setText(movableMarkupNote(TestoAprasTable.asText(QStringLiteral("Sakiniai")),
-                                          TestoAprasTable.asText(QStringLiteral("Zodziai")),
-                                          type == 2 ? MovableType::OneToMany : MovableType::OneToOne));
+    showNotes(movableMarkupNote(TestoAprasTable.asText(QStringLiteral("Sakiniai")),
+                                TestoAprasTable.asText(QStringLiteral("Zodziai")),
+                                type == 2 ? MovableType::OneToMany : MovableType::OneToOne));
 }

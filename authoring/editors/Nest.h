@@ -36,7 +36,7 @@ protected:
     void FormClose() override;
     void closeTables() override;
     ExerciseKind previewKind() const override { return ExerciseKind::Movable; }
-    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
+    ExerciseRecords previewTables() override;
 
 private:
     void updateNote();

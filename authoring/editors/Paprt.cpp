@@ -104,6 +104,10 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
         connect(t, &Table::recordChanged, this, &TPaprTestKur::InputState);
         connect(t, &Table::stateChanged, this, &TPaprTestKur::InputState);
     }
+    for (Table *t : {&LangTable, &KlausTable, &AtsakTable}) {
+        connect(t, &Table::recordChanged, this, [this] { showNotes({}); });
+        connect(t, &Table::fieldChanged, this, [this] { showNotes({}); });
+    }
 }
 
 void TPaprTestKur::buildTop(QWidget *p)
@@ -252,6 +256,7 @@ void TPaprTestKur::Execute(const QString &id)
         AtsakTable.post();
     }
     InputState();
+    showNotes({});
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     exec();
@@ -369,7 +374,7 @@ void TPaprTestKur::FormClose()
     saveStoreTablesTogether(group);
 }
 
-std::vector<std::pair<StoreTable, Table *>> TPaprTestKur::previewTables()
+ExerciseRecords TPaprTestKur::previewTables()
 {
     return {{StoreTable::SimpleWindows, &LangTable},
             {StoreTable::SimpleQuestions, &KlausTable},

@@ -51,7 +51,7 @@ protected:
     void FormClose() override;
     void closeTables() override;
     ExerciseKind previewKind() const override { return ExerciseKind::Simple; }
-    std::vector<std::pair<StoreTable, Table *>> previewTables() override;
+    ExerciseRecords previewTables() override;
 
 private:
     void buildTop(QWidget *panel);

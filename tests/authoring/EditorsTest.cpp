@@ -4,6 +4,7 @@
 #include "EditorTexts.h"
 #include "EditorTyping.h"
 #include "ExerciseListFixture.h"
+#include "ExerciseTexts.h"
 #include "Help.h"
 #include "Isbrt.h"
 #include "Meniut.h"
@@ -136,9 +137,55 @@ QString fieldText(QWidget *field)
     return qobject_cast<QLineEdit *>(field)->text();
 }
 
+// An exercise (Id 1) given as the records of its tables, and the notes its window gives.
+struct FitCase
+{
+    ExerciseKind kind;
+    QList<std::pair<StoreTable, QList<QVariantMap>>> tables;
+};
+
+QVariantMap movable(const QString &sentences, const QString &words, int width = 600, int height = 400,
+                    int box = 100, int type = 1)
+{
+    return {{"Id", 1},          {"Tipas", type},  {"Uzduotis", "Sudėliok"}, {"Sakiniai", sentences},
+            {"Zodziai", words}, {"Ilgis", width}, {"Aukstis", height},      {"LangIlgis", box}};
+}
+
+QVariantMap question(int number, const QString &text, int x, int y, int width = 200, int height = 100)
+{
+    return {{"TestoID", 1},
+            {"KlausimoID", number},
+            {"Klausimas", text},
+            {"Tipas", "Pasirenkamasis mygtukas"},
+            {"X", x},
+            {"Y", y},
+            {"Ilgis", width},
+            {"Aukstis", height}};
+}
+
+QVariantMap answer(int questionNumber, int number, const QString &text, int y, bool right = false, int x = 10)
+{
+    return {{"TestoID", 1},
+            {"KlausimoID", questionNumber},
+            {"AtsakymoID", number},
+            {"Atsakymas", text},
+            {"X", x},
+            {"Y", y},
+            {"Teisingas", right}};
+}
+
+FitCase simple(const QList<QVariantMap> &questions, const QList<QVariantMap> &answers)
+{
+    return {ExerciseKind::Simple,
+            {{StoreTable::SimpleWindows, {{{"TestoId", 1}, {"LangIlg", 600}, {"LangAukst", 400}}}},
+             {StoreTable::SimpleQuestions, questions},
+             {StoreTable::SimpleAnswers, answers}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(FitCase)
 
 class EditorsTest : public QObject
 {
@@ -172,6 +219,9 @@ private slots:
     void tabOrderFollowsTheForm();
     void previewShowsWhatIsTypedAndWritesNothing_data();
     void previewShowsWhatIsTypedAndWritesNothing();
+    void fitNotes_data();
+    void fitNotes();
+    void fitNoteFollowsTheTyping();
 
 private:
     void fillStore();
@@ -937,6 +987,111 @@ void EditorsTest::previewShowsWhatIsTypedAndWritesNothing()
         QCOMPARE(shownClass, window);
     });
     QVERIFY(AuthoringInstallation::storeBytes() != before); // closing writes, as before
+}
+
+void EditorsTest::fitNotes_data()
+{
+    QTest::addColumn<FitCase>("exercise");
+    QTest::addColumn<QStringList>("notes");
+    const QString longSentence =
+        QStringLiteral("Vakar mes visi kartu ėjome per didelį žalią mišką ir @ ieškojome "
+                       "grybų bei uogų");
+    const auto movableCase = [](const QVariantMap &record) {
+        return FitCase{ExerciseKind::Movable, {{StoreTable::Movable, {record}}}};
+    };
+    QTest::newRow("movable fits") << movableCase(movable("Ant @ guli\r\nŠuo @", "knyga\r\nloja"))
+                                  << QStringList{};
+    QTest::newRow("second sentence too wide")
+        << movableCase(movable("Ant @ guli\r\n" + longSentence + "\r\n" + longSentence, "knyga\r\nx\r\ny"))
+        << QStringList{ExerciseTexts::sentenceCut(2, 1)};
+    QTest::newRow("boxes leave no room") << movableCase(movable("Ant @ guli", "knyga", 600, 400, 290))
+                                         << QStringList{ExerciseTexts::BoxesTooWide};
+    QTest::newRow("word wider than its box")
+        << movableCase(movable("Ant @ guli\r\nŠuo @", "knyga\r\nnepaprastai-ilgas", 600, 400, 80))
+        << QStringList{ExerciseTexts::wordWiderThanBox(2, QStringLiteral("nepaprastai-ilgas"))};
+    QTest::newRow("window too low") << movableCase(movable("Ant @ guli", "knyga", 600, 60))
+                                    << QStringList{ExerciseTexts::WindowTooLow};
+    QTest::newRow("word column below the window")
+        << movableCase(movable("a @\r\nb @\r\nc @\r\nd @\r\ne @\r\nf @", "k\r\nl\r\nm\r\nn\r\no\r\np", 600,
+                               160, 100, 2))
+        << QStringList{ExerciseTexts::BoxesOutside};
+
+    const auto underline = [](const QString &text) {
+        return FitCase{ExerciseKind::Underline,
+                       {{StoreTable::Underline,
+                         {{{"Id", 1},
+                           {"Caption", "Testas"},
+                           {"Antraste", "Pabrauk"},
+                           {"Tekstas", text},
+                           {"Lango ilgis", 300},
+                           {"Lango aukstis", 300}}}}}};
+    };
+    QTest::newRow("underline fits") << underline("Mano @namas ir sodas.") << QStringList{};
+    const QString wide = QString(60, QLatin1Char('m'));
+    QTest::newRow("underline word wider than the area")
+        << underline("Mano @namas " + wide + " sodas.")
+        << QStringList{ExerciseTexts::wordWiderThanArea(wide)};
+
+    const auto theory = [](const QString &text) {
+        return FitCase{ExerciseKind::Theory, {{StoreTable::Theory, {{{"Id", 1}, {"Teorija", text}}}}}};
+    };
+    QTest::newRow("theory fits") << theory("Daiktavardis yra @kalbos dalis#.") << QStringList{};
+    QTest::newRow("theory word wider than the page")
+        << theory("Pirmas " + wide + " paskutinis") << QStringList{ExerciseTexts::wordWiderThanPage(wide)};
+
+    const QList<QVariantMap> twoAnswers{answer(1, 1, "Taip", 30, true), answer(1, 2, "Ne", 55)};
+    QTest::newRow("simple fits") << simple({question(1, "Kas?", 20, 20)}, twoAnswers) << QStringList{};
+    QTest::newRow("simple without texts or a right answer")
+        << simple({question(1, "", 20, 20)}, {answer(1, 1, "", 30), answer(1, 2, "Ne", 55)})
+        << QStringList{ExerciseTexts::questionWithoutText(1), ExerciseTexts::answerWithoutText(1, 1),
+                       ExerciseTexts::NoRightAnswer};
+    QTest::newRow("frame outside the window, frames overlapping")
+        << simple({question(1, "Kas?", 20, 20), question(2, "Kur?", 100, 60), question(3, "Kada?", 500, 20)},
+                  {answer(1, 1, "Taip", 30, true), answer(2, 1, "Čia", 30, true),
+                   answer(3, 1, "Dabar", 30, true)})
+        << QStringList{ExerciseTexts::framesOverlap(1, 2), ExerciseTexts::frameOutside(3)};
+    QTest::newRow("answers outside the frame or over each other")
+        << simple({question(1, "Kas?", 20, 20), question(2, "Kur?", 250, 20, 0, 100)},
+                  {answer(1, 1, "Taip", 30, true), answer(1, 2, "Ne", 35), answer(1, 3, "Gal", 95),
+                   answer(1, 4, "Niekas", 30, false, 250), answer(2, 1, "Čia", 30, true)})
+        << QStringList{ExerciseTexts::answersOverlap(1, 1, 2), ExerciseTexts::answerOutside(1, 3),
+                       ExerciseTexts::answerOutside(1, 4), ExerciseTexts::frameEmpty(2)};
+}
+
+// The notes come from the exercise window itself, laid out on the records as they stand.
+void EditorsTest::fitNotes()
+{
+    QFETCH(FitCase, exercise);
+    QFETCH(QStringList, notes);
+    AuthoringInstallation install;
+    writeWindowPictures();
+    std::list<Table> tables;
+    ExerciseRecords records;
+    for (const auto &[which, rows] : exercise.tables) {
+        saveStore(which, rows);
+        loadStoreTable(tables.emplace_back(storeFileName(which)), which);
+        records.emplace_back(which, &tables.back());
+    }
+    QCOMPARE(exerciseFitNotes(exercise.kind, 1, records), notes);
+}
+
+// A sentence typed too long for the window is flagged while the teacher types, and the note goes when it
+// is shortened; the editor saves all the same.
+void EditorsTest::fitNoteFollowsTheTyping()
+{
+    AuthoringInstallation install;
+    fillStore();
+    writeWindowPictures();
+    runEditor(Kind::Movable, QStringLiteral("1"), [](QDialog *editor) {
+        auto *note = childOf<QLabel>(editor, "MarkupNote");
+        auto *sentences = childOf<QPlainTextEdit>(editor, "MemoSakiniai");
+        QTRY_VERIFY(!note->text().contains(QStringLiteral("netelpa")));
+        typeAtEnd(sentences, QStringLiteral(" ir dar labai labai ilgas sakinio galas be jokios pabaigos"));
+        QTRY_VERIFY2(note->text().contains(ExerciseTexts::sentenceCut(2, 0)), qPrintable(note->text()));
+        for (int i = 0; i < 50; ++i)
+            QTest::keyClick(sentences, Qt::Key_Backspace);
+        QTRY_VERIFY2(!note->text().contains(QStringLiteral("netelpa")), qPrintable(note->text()));
+    });
 }
 
 QTEST_MAIN(EditorsTest)
