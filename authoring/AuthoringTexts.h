@@ -45,6 +45,16 @@ inline const QString HintRename =
 // Exercise list of the selected element
 inline const QString NumberColumn = QStringLiteral("Numeris");
 inline const QString KindColumn = QStringLiteral("Tipas");
+inline const QString TitleColumn = QStringLiteral("Pavadinimas");
+inline const QString CopyExercise = QStringLiteral("Kopijuoti");
+inline const QString HintCopyExercise =
+    QStringLiteral("Naujas pratimas su pasirinkto pratimo turiniu, įterpiamas po juo");
+inline const QString HintExerciseUp = QStringLiteral("Perkelti pasirinktą pratimą aukštyn (Ctrl+Aukštyn)");
+inline const QString HintExerciseDown = QStringLiteral("Perkelti pasirinktą pratimą žemyn (Ctrl+Žemyn)");
+inline QString cannotCopyMissing(int id, const QString &file)
+{
+    return QStringLiteral("Pratimo Nr. %1 lentelėje %2 nėra, todėl nėra ką kopijuoti.").arg(id).arg(file);
+}
 inline const QString NewExercise = QStringLiteral("Naujas");
 inline const QString EditExercise = QStringLiteral("Tikslinti");
 inline const QString DeleteExercise = QStringLiteral("Trinti");

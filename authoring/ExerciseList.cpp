@@ -27,6 +27,39 @@ QString removeExerciseLine(const QString &memo, int index)
     return joinListLines(lines);
 }
 
+QString moveExerciseLine(const QString &memo, int index, int step)
+{
+    QStringList lines = listLines(memo);
+    const int other = index + step;
+    if (index < 0 || other < 0 || index >= lines.size() || other >= lines.size())
+        return memo;
+    lines.swapItemsAt(index, other);
+    return joinListLines(lines);
+}
+
+QString insertExerciseLine(const QString &memo, int index, const QString &line)
+{
+    QStringList lines = listLines(memo);
+    lines.insert(index >= 0 && index < lines.size() ? index + 1 : lines.size(), line);
+    return joinListLines(lines);
+}
+
+QString exerciseTitle(const QStringList &texts)
+{
+    for (QString text : texts) {
+        text.remove(QLatin1Char('@'));
+        text.remove(QLatin1Char('#'));
+        text = text.simplified(); // line breaks and runs of blanks become one blank
+        if (text.isEmpty())
+            continue;
+        if (text.size() <= TitleLength)
+            return text;
+        const qsizetype cut = text.lastIndexOf(QLatin1Char(' '), TitleLength);
+        return text.left(cut > TitleLength / 2 ? cut : TitleLength) + QStringLiteral("…");
+    }
+    return {};
+}
+
 QString tryPercentText(int right, int total)
 {
     // The player's percentage, in whole numbers: both programs round every count alike.

@@ -84,7 +84,10 @@ public:
     void NaujasClick();
     // NaujasClick once the kind has been chosen: the new exercise's records, its list line, the files,
     // the new row selected and its editor opened. Either everything is created or nothing changes.
-    void createNewExercise(ExerciseKind kind);
+    // With a source Id: a copy of that exercise under the new Id, its line put after line `afterLine`.
+    void createNewExercise(ExerciseKind kind, int source = 0, int afterLine = -1);
+    void KopijuotiClick();
+    void moveExercise(int step); // the selected line up (-1) or down (1); the menu table is written
     void KoreguotiBtnClick();
     void TrintiBtnClick();
     void TestuotiBtnClick();
@@ -127,7 +130,9 @@ private:
     // name for the kind: a new exercise never takes one.
     IdSet namedExerciseIds(ExerciseKind kind);
     void appendExerciseRecords(ExerciseKind kind);
-    void writeNewExercise(ExerciseKind kind, const QString &line);
+    void writeNewExercise(ExerciseKind kind, const QString &line, int source, int afterLine);
+    void copyExerciseRecords(ExerciseKind kind, int source, int id);
+    QString listTitle(const QString &kindName, const QString &number); // the grid's third column
     void reloadKindTables(ExerciseKind kind);
     QString emptyExerciseContent(ExerciseKind kind, const Table &table, int id);
 
@@ -185,7 +190,8 @@ private:
     QGroupBox *MenuGroup, *ElementGroup;
     QWidget *ExerciseGroup;
     QTableWidget *TestaiStrGrid;
-    QPushButton *Naujas, *KoreguotiBtn, *TrintiBtn, *TestuotiBtn;
+    QPushButton *Naujas, *KoreguotiBtn, *TrintiBtn, *TestuotiBtn, *KopijuotiBtn;
+    QToolButton *ExerciseUpBtn, *ExerciseDownBtn;
     std::unique_ptr<ExerciseEditors> m_editors;
     int m_gridElement = -1; // the menu element whose list the grid shows
     QLabel *StatusLine;
@@ -210,6 +216,6 @@ private:
     std::array<bool, 7> m_unreadable{};                 // by StoreTable: the file could not be read at start
     std::array<FileStamp, 7> m_readStamps;              // by StoreTable: each file as it was before its read
     bool m_passwordRefused = false;                     // nothing is written then
-    int m_unreadMenuLines = 0;    // lines of the menu file that the last read did not take
+    int m_unreadMenuLines = 0;     // lines of the menu file that the last read did not take
     bool m_menuFileUnread = false; // the menu file is there but could not be read at start
 };

@@ -16,14 +16,18 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-constexpr int NumberWidth = 77, KindWidth = 300, RowHeight = 20;
+constexpr int NumberWidth = 77, KindWidth = 300, TitleWidth = 300, RowHeight = 20;
 
 void setHint(QWidget *w, const QString &hint)
 {
@@ -45,6 +49,81 @@ QPushButton *button(const QString &caption, const char *name, const QString &hin
     return b;
 }
 
+// The grid's first column drawn again over its left edge, so that the exercise numbers stay in sight
+// however far the grid is scrolled to the right. It shares the grid's model and selection: a click on it
+// selects the same line.
+class FrozenNumberColumn : public QTableView
+{
+public:
+    explicit FrozenNumberColumn(QTableWidget *grid) : QTableView(grid), m_grid(grid)
+    {
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setFocusPolicy(Qt::NoFocus);
+        setWordWrap(false);
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(RowHeight);
+        verticalHeader()->setMinimumSectionSize(RowHeight / 2);
+        horizontalHeader()->setFixedHeight(RowHeight);
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(mid); }"));
+        for (int c = 1; c < model()->columnCount(); ++c)
+            setColumnHidden(c, true);
+        setColumnWidth(0, grid->columnWidth(0));
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, grid->verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int section, int, int size) {
+                    if (section == 0) {
+                        setColumnWidth(0, size);
+                        place();
+                    }
+                });
+        grid->installEventFilter(this);
+        grid->viewport()->stackUnder(this);
+        place();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            place();
+        return QTableView::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const int frame = m_grid->frameWidth();
+        setGeometry(frame, frame, m_grid->columnWidth(0),
+                    m_grid->viewport()->height() + m_grid->horizontalHeader()->height());
+    }
+    QTableWidget *m_grid;
+};
+
+QToolButton *arrowButton(Qt::ArrowType arrow, const char *name, const QString &hint)
+{
+    auto *b = new QToolButton;
+    b->setArrowType(arrow);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAccessibleName(hint);
+    return b;
+}
+
 } // namespace
 
 // The group is shown or hidden by the tree (UpdateTreeButtons): hidden while the tree is empty and while
@@ -56,9 +135,10 @@ QWidget *TMainForm::createExerciseGroup()
     group->setObjectName(QStringLiteral("ExerciseGroup"));
     group->setMinimumWidth(330);
 
-    TestaiStrGrid = new QTableWidget(0, 2);
+    TestaiStrGrid = new QTableWidget(0, 3);
     TestaiStrGrid->setObjectName(QStringLiteral("TestaiStrGrid"));
-    TestaiStrGrid->setHorizontalHeaderLabels({NumberColumn, KindColumn});
+    TestaiStrGrid->setHorizontalHeaderLabels({NumberColumn, KindColumn, TitleColumn});
+    TestaiStrGrid->setAccessibleName(AuthoringTexts::ExerciseGroup);
     TestaiStrGrid->verticalHeader()->hide();
     TestaiStrGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     TestaiStrGrid->verticalHeader()->setMinimumSectionSize(RowHeight / 2);
@@ -68,12 +148,16 @@ QWidget *TMainForm::createExerciseGroup()
     TestaiStrGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     TestaiStrGrid->setColumnWidth(0, NumberWidth);
     TestaiStrGrid->setColumnWidth(1, KindWidth);
+    TestaiStrGrid->setColumnWidth(2, TitleWidth);
+    TestaiStrGrid->horizontalHeader()->setStretchLastSection(true);
     TestaiStrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     TestaiStrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     TestaiStrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TestaiStrGrid->setWordWrap(false);
+    TestaiStrGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHint(TestaiStrGrid, HintExerciseGrid);
     connect(TestaiStrGrid, &QTableWidget::currentCellChanged, this, [this] { TestaiStrGridClick(); });
+    new FrozenNumberColumn(TestaiStrGrid);
 
     // Each with an access key (Alt and the underlined letter), none taken by another control.
     Naujas = button(withAccessKey(NewExercise, 0), "Naujas", HintNewExercise);
@@ -84,16 +168,33 @@ QWidget *TMainForm::createExerciseGroup()
     connect(KoreguotiBtn, &QPushButton::clicked, this, &TMainForm::KoreguotiBtnClick);
     connect(TrintiBtn, &QPushButton::clicked, this, &TMainForm::TrintiBtnClick);
     connect(TestuotiBtn, &QPushButton::clicked, this, &TMainForm::TestuotiBtnClick);
+    KopijuotiBtn = button(withAccessKey(CopyExercise, 0), "KopijuotiBtn", HintCopyExercise);
+    connect(KopijuotiBtn, &QPushButton::clicked, this, &TMainForm::KopijuotiClick);
+    ExerciseUpBtn = arrowButton(Qt::UpArrow, "ExerciseUpBtn", HintExerciseUp);
+    ExerciseDownBtn = arrowButton(Qt::DownArrow, "ExerciseDownBtn", HintExerciseDown);
+    connect(ExerciseUpBtn, &QToolButton::clicked, this, [this] { moveExercise(-1); });
+    connect(ExerciseDownBtn, &QToolButton::clicked, this, [this] { moveExercise(1); });
+    // The keys move the line while the list has the focus; elsewhere Ctrl+arrows keep their own use.
+    for (const auto &[key, step] : {std::pair{Qt::Key_Up, -1}, std::pair{Qt::Key_Down, 1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), TestaiStrGrid);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { moveExercise(step); });
+    }
 
     auto *row = new QHBoxLayout;
     row->addWidget(Naujas);
     row->addWidget(KoreguotiBtn);
     row->addWidget(TrintiBtn);
+    auto *second = new QHBoxLayout;
+    second->addWidget(TestuotiBtn, 1);
+    second->addWidget(KopijuotiBtn, 1);
+    second->addWidget(ExerciseUpBtn);
+    second->addWidget(ExerciseDownBtn);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(TestaiStrGrid, 1);
     layout->addLayout(row);
-    layout->addWidget(TestuotiBtn);
+    layout->addLayout(second);
 
     // The list follows the menu table: every move to another record and every change of it.
     connect(&MainMeniuLentele, &Table::recordChanged, this, &TMainForm::MeniuDSDataChange);
@@ -141,9 +242,12 @@ void TMainForm::MeniuDSDataChange()
     for (int r = 0; r < n; ++r) {
         TestaiStrGrid->setItem(r, 0, new QTableWidgetItem(rows[size_t(r)].number));
         TestaiStrGrid->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].kind));
+        auto *title = new QTableWidgetItem(listTitle(rows[size_t(r)].kind, rows[size_t(r)].number));
+        title->setToolTip(title->text());
+        TestaiStrGrid->setItem(r, 2, title);
     }
-    TestaiStrGrid->setItem(n, 0, new QTableWidgetItem);
-    TestaiStrGrid->setItem(n, 1, new QTableWidgetItem);
+    for (int c = 0; c < 3; ++c)
+        TestaiStrGrid->setItem(n, c, new QTableWidgetItem);
     // Another element starts on its first line; the same element keeps its row, on a line when it has one.
     const int row = element != m_gridElement ? 0 : std::clamp(kept, 0, std::max(n - 1, 0));
     m_gridElement = element;
@@ -166,10 +270,36 @@ void TMainForm::selectListLine(int line)
 
 void TMainForm::updateExerciseButtons()
 {
-    const bool onLine = selectedListLine() >= 0;
-    for (QPushButton *b : {KoreguotiBtn, TrintiBtn, TestuotiBtn})
+    const int line = selectedListLine();
+    const bool onLine = line >= 0;
+    for (QPushButton *b : {KoreguotiBtn, TrintiBtn, TestuotiBtn, KopijuotiBtn})
         b->setEnabled(onLine);
+    ExerciseUpBtn->setEnabled(line > 0);
+    ExerciseDownBtn->setEnabled(onLine && line < TestaiStrGrid->rowCount() - 2);
     Naujas->setEnabled(true);
+}
+
+QString TMainForm::listTitle(const QString &kindName, const QString &number)
+{
+    const auto kind = kindFromName(kindName);
+    if (!kind)
+        return {};
+    const auto [which, table] = kindTables(*kind).front();
+    const int id = listLineId(number);
+    if (m_unreadable[size_t(which)] || !table->isOpen() || id <= 0 || !table->findKey({id}))
+        return {};
+    const auto text = [table](const char *field) { return table->asText(QString::fromLatin1(field)); };
+    switch (*kind) {
+    case ExerciseKind::Theory:
+        return exerciseTitle({text("Teorija")});
+    case ExerciseKind::Simple:
+        return exerciseTitle({text("LangCaption")});
+    case ExerciseKind::Movable:
+        return exerciseTitle({text("Uzduotis")});
+    case ExerciseKind::Underline: // the task tells more than the window caption, which is often "Testas"
+        return exerciseTitle({text("Antraste"), text("Caption")});
+    }
+    return {};
 }
 
 void TMainForm::TestaiStrGridClick()
@@ -191,7 +321,7 @@ void TMainForm::NaujasClick()
         createNewExercise(*kind);
 }
 
-void TMainForm::createNewExercise(ExerciseKind kind)
+void TMainForm::createNewExercise(ExerciseKind kind, int source, int afterLine)
 {
     int id = 0;
     IdSet named;
@@ -207,7 +337,7 @@ void TMainForm::createNewExercise(ExerciseKind kind)
             // With every Id taken, this refuses.
             named = namedExerciseIds(kind);
             id = nextId(*kindTables(kind).front().second, named);
-            writeNewExercise(kind, formatListLine(id, kind));
+            writeNewExercise(kind, formatListLine(id, kind), source, afterLine);
         } catch (const AppError &e) {
             throw AppError(AuthoringTexts::exerciseNotCreated(e.message()));
         }
@@ -216,8 +346,75 @@ void TMainForm::createNewExercise(ExerciseKind kind)
         return;
     tellLowestFreeId(id, *kindTables(kind).front().second, named);
     runReported(this, [this] { SaveAllTables(); });
-    selectListLine(TestaiStrGrid->rowCount() - 2);
+    selectListLine(afterLine >= 0 ? afterLine + 1 : TestaiStrGrid->rowCount() - 2);
     KoreguotiBtnClick();
+}
+
+void TMainForm::KopijuotiClick()
+{
+    const int line = selectedListLine();
+    if (line < 0)
+        return;
+    const auto kind = kindFromName(TestaiStrGrid->item(line, 1)->text());
+    if (!kind)
+        return;
+    const int source = listLineId(TestaiStrGrid->item(line, 0)->text());
+    const auto [which, table] = kindTables(*kind).front();
+    if (!m_unreadable[size_t(which)] && table->isOpen() && !table->findKey({source})) {
+        showMessage(this, AuthoringTexts::cannotCopyMissing(source, storeFileName(which)),
+                    AuthoringTexts::Caution, MessageIcon::Warning);
+        return;
+    }
+    createNewExercise(*kind, source, line);
+}
+
+void TMainForm::copyExerciseRecords(ExerciseKind kind, int source, int id)
+{
+    // Every record of the exercise (for a simple one: the window, its questions and their answers), the
+    // first key field, the exercise Id, changed to the new Id.
+    for (auto [which, table] : kindTables(kind)) {
+        const int idField = table->field(table->definition().key.front());
+        std::vector<size_t> rows;
+        for (size_t r = 0; r < table->allRecords().size(); ++r)
+            if (table->valueAt(r, idField) == QVariant(double(source)))
+                rows.push_back(r);
+        std::vector<std::vector<QVariant>> values;
+        for (size_t r : rows) {
+            std::vector<QVariant> record;
+            for (int f = 0; f < table->fieldCount(); ++f)
+                record.push_back(table->valueAt(r, f));
+            values.push_back(std::move(record));
+        }
+        for (const std::vector<QVariant> &record : values) {
+            table->append();
+            for (int f = 0; f < table->fieldCount(); ++f)
+                table->setValue(f, f == idField ? QVariant(id) : record[size_t(f)]);
+            table->post();
+        }
+    }
+}
+
+void TMainForm::moveExercise(int step)
+{
+    const int line = selectedListLine();
+    const int rows = TestaiStrGrid->rowCount() - 1;
+    if (line < 0 || line + step < 0 || line + step >= rows || !MainMeniuLentele.hasCurrent())
+        return;
+    const bool moved = runReported(this, [&] {
+        const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
+        MainMeniuLentele.edit();
+        MainMeniuLentele.setText(QStringLiteral("Komandos"), moveExerciseLine(memo, line, step));
+        MainMeniuLentele.post();
+        try {
+            saveMenuTable();
+        } catch (const AppError &) {
+            MainMeniuLentele.edit();
+            MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
+            MainMeniuLentele.post();
+            throw;
+        }
+    });
+    selectListLine(moved ? line + step : line);
 }
 
 namespace {
@@ -257,7 +454,7 @@ void TMainForm::appendExerciseRecords(ExerciseKind kind)
 // The records, the files of the kind, the list line and the menu table: written together as one group,
 // so that on any failure, and after a crash at any moment, none of them or all of them are there (the
 // records and the line leave the tables again when the write fails).
-void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
+void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line, int source, int afterLine)
 {
     const int id = ParseListLine(line).id;
     const int element = MainMeniuLentele.asInteger(QStringLiteral("Id"));
@@ -271,9 +468,14 @@ void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
         heldBefore.push_back(tables[i].second->findKey(keys[i]));
     bool linked = false;
     try {
-        appendExerciseRecords(kind);
+        if (source > 0)
+            copyExerciseRecords(kind, source, id);
+        else
+            appendExerciseRecords(kind);
         MainMeniuLentele.edit();
-        MainMeniuLentele.setText(QStringLiteral("Komandos"), appendExerciseLine(memo, line));
+        MainMeniuLentele.setText(QStringLiteral("Komandos"), afterLine >= 0
+                                                                 ? insertExerciseLine(memo, afterLine, line)
+                                                                 : appendExerciseLine(memo, line));
         MainMeniuLentele.post();
         linked = true;
         std::vector<std::pair<Table *, StoreTable>> group;
@@ -283,9 +485,18 @@ void TMainForm::writeNewExercise(ExerciseKind kind, const QString &line)
         saveStoreTablesTogether(group);
     } catch (const AppError &) {
         for (size_t i = 0; i < tables.size(); ++i) {
-            tables[i].second->cancel();
-            if (!heldBefore[i] && tables[i].second->findKey(keys[i]))
-                tables[i].second->remove();
+            Table &t = *tables[i].second;
+            t.cancel();
+            if (source > 0) { // a copy: every record of the new Id is ours (the Id was free in every table)
+                const int idField = t.field(t.definition().key.front());
+                for (t.first(); !t.eof();)
+                    if (t.asInteger(idField) == id)
+                        t.remove();
+                    else if (!t.next())
+                        break;
+            } else if (!heldBefore[i] && t.findKey(keys[i])) {
+                t.remove();
+            }
         }
         MainMeniuLentele.cancel();
         if (linked && MainMeniuLentele.findKey({element})) {
@@ -311,6 +522,7 @@ void TMainForm::KoreguotiBtnClick()
     runReported(this, [&] { m_editors->edit(*kind, idText); });
     // The editor wrote its tables when it closed (even one that ended with an error may have).
     reloadKindTables(*kind);
+    MeniuDSDataChange(); // the titles may have changed
 }
 
 void TMainForm::reloadKindTables(ExerciseKind kind)

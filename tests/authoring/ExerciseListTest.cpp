@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
 
 class ExerciseListTest : public QObject
 {
@@ -39,6 +41,13 @@ private slots:
     void failedCreationChangesNothing();
     void newIsRefusedWithoutAReadableTableOrAnElement_data();
     void newIsRefusedWithoutAReadableTableOrAnElement();
+    void listLineEdits_data();
+    void listLineEdits();
+    void titles_data();
+    void titles();
+    void listShowsTitlesAndKeepsTheNumbersInSight();
+    void movingALineChangesThePupilsOrder();
+    void copyIsANewExerciseAfterTheLine();
 };
 
 void ExerciseListTest::percentText_data()
@@ -83,6 +92,7 @@ void ExerciseListTest::gridFollowsTheSelectedElement()
     QCOMPARE(g->horizontalHeaderItem(1)->text(), QStringLiteral("Tipas"));
     QCOMPARE(g->columnWidth(0), 77);
     QCOMPARE(g->columnWidth(1), 300);
+    QCOMPARE(g->horizontalHeaderItem(2)->text(), QStringLiteral("Pavadinimas"));
     QCOMPARE(g->toolTip(),
              QStringLiteral("Pratimai, kuriuos turės atlikti mokinys, pasirinkęs aktyvų meniu elementą"));
 
@@ -96,7 +106,7 @@ void ExerciseListTest::gridFollowsTheSelectedElement()
     QVERIFY(child<QAbstractButton>(w, "Naujas")->isEnabled());
     clickGridRow(w, 1);
     QCOMPARE(lineButtons(w), "TTT");
-    QCOMPARE(g->selectionModel()->selectedIndexes().size(), 2); // the whole row
+    QCOMPARE(g->selectionModel()->selectedIndexes().size(), 3); // the whole row
 
     // An element with an empty list: the blank row alone, only "Naujas" enabled.
     clickItem(w, "Veiksmažodis[00002]");
@@ -424,15 +434,19 @@ void ExerciseListTest::listButtonsHaveAccessKeys()
     TMainForm w;
     letIn(w);
     clickItem(w, "Daiktavardis[00001]");
-    const QList<std::pair<const char *, QString>> buttons = {
-        {"Naujas", "&Naujas"}, {"KoreguotiBtn", "&Tikslinti"}, {"TrintiBtn", "T&rinti"}, {"TestuotiBtn", "&Bandyti"}};
+    const QList<std::pair<const char *, QString>> buttons = {{"Naujas", "&Naujas"},
+                                                             {"KoreguotiBtn", "&Tikslinti"},
+                                                             {"TrintiBtn", "T&rinti"},
+                                                             {"TestuotiBtn", "&Bandyti"}};
     QSet<QString> keys;
     for (const auto &[name, text] : buttons) {
         QCOMPARE(child<QPushButton>(w, name)->text(), text);
         keys << text.mid(text.indexOf('&') + 1, 1).toLower();
     }
     for (QAbstractButton *other : w.findChildren<QAbstractButton *>()) // no other control takes them
-        if (!QString::fromLatin1("Naujas KoreguotiBtn TrintiBtn TestuotiBtn").split(' ').contains(other->objectName()) &&
+        if (!QString::fromLatin1("Naujas KoreguotiBtn TrintiBtn TestuotiBtn")
+                 .split(' ')
+                 .contains(other->objectName()) &&
             other->text().contains('&'))
             QVERIFY2(!keys.contains(other->text().mid(other->text().indexOf('&') + 1, 1).toLower()),
                      qPrintable(other->text()));
@@ -447,13 +461,14 @@ void ExerciseListTest::tryOnAnEmptyExerciseSaysSo()
     saveStore(StoreTable::Underline, {{{"Id", 3}, {"Caption", "Testas"}}});
     saveStore(StoreTable::Movable, {{{"Id", 4}, {"Uzduotis", "Sudėliok"}, {"Tipas", 1}}});
     saveStore(StoreTable::SimpleWindows, {{{"TestoId", 1}}, {{"TestoId", 6}}});
-    saveStore(StoreTable::Menu, {{{"Id", 1},
-                                  {"Komandos", listLine(2, "Teorijos langas") + "\r\n" +
-                                                   listLine(3, "Pratimas su pabraukiamais/išbraukiamais žodžiais") +
-                                                   "\r\n" + listLine(4, "Kilnojamų žodžių pratimas") + "\r\n" +
-                                                   listLine(6, "Paprastas pratimas") + "\r\n"}},
-                                 {{"Id", 2}},
-                                 {{"Id", 3}}});
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1},
+                {"Komandos", listLine(2, "Teorijos langas") + "\r\n" +
+                                 listLine(3, "Pratimas su pabraukiamais/išbraukiamais žodžiais") + "\r\n" +
+                                 listLine(4, "Kilnojamų žodžių pratimas") + "\r\n" +
+                                 listLine(6, "Paprastas pratimas") + "\r\n"}},
+               {{"Id", 2}},
+               {{"Id", 3}}});
     TMainForm w;
     letIn(w);
     clickItem(w, "Daiktavardis[00001]");
@@ -591,8 +606,8 @@ void ExerciseListTest::strayRecordAtTheTopGivesTheLowestFreeId()
     QFETCH(int, id);
     AuthoringInstallation inst;
     saveStore(StoreTable::Theory, {{{"Id", 1}}, {{"Id", 99999}}});
-    saveStore(StoreTable::SimpleQuestions,
-              {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}}, {{"TestoID", 99999}, {"KlausimoID", 1}}});
+    saveStore(StoreTable::SimpleQuestions, {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}},
+                                            {{"TestoID", 99999}, {"KlausimoID", 1}}});
     saveStore(StoreTable::Menu, {{{"Id", 1}, {"Komandos", listLine(1, "Teorijos langas") + "\r\n"}},
                                  {{"Id", 2}, {"Komandos", listLine(2, "Teorijos langas") + "\r\n"}},
                                  {{"Id", 3}}});
@@ -601,7 +616,8 @@ void ExerciseListTest::strayRecordAtTheTopGivesTheLowestFreeId()
     EditorDouble *editors = useEditorDouble(w);
     clickItem(w, "Gamta[00003]");
     newExercise(w, kind);
-    QCOMPARE(editors->opened, QStringList{QStringLiteral("%1 %2").arg(kind).arg(id, 5, 10, QLatin1Char('0'))});
+    QCOMPARE(editors->opened,
+             QStringList{QStringLiteral("%1 %2").arg(kind).arg(id, 5, 10, QLatin1Char('0'))});
     QCOMPARE(storedList(3), listLine(id, kind) + "\r\n");
     QCOMPARE(inst.messages.size(), 1);
     QVERIFY(inst.messages[0].text.endsWith(QStringLiteral("mažiausias laisvas numeris %1.").arg(id)));
@@ -687,6 +703,170 @@ void ExerciseListTest::newIsRefusedWithoutAReadableTableOrAnElement()
     QuestionAnswerer no({false});
     w.close();
     QCOMPARE(AuthoringInstallation::storeBytes(), before); // the damaged file stays for repair
+}
+
+void ExerciseListTest::listLineEdits_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+    const QString memo = "A\r\nB\r\nC\r\n";
+    QTest::newRow("down") << moveExerciseLine(memo, 0, 1) << "B\r\nA\r\nC\r\n";
+    QTest::newRow("up") << moveExerciseLine(memo, 2, -1) << "A\r\nC\r\nB\r\n";
+    QTest::newRow("first cannot go up") << moveExerciseLine(memo, 0, -1) << memo;
+    QTest::newRow("last cannot go down") << moveExerciseLine(memo, 2, 1) << memo;
+    QTest::newRow("no such line") << moveExerciseLine(memo, 7, -1) << memo;
+    QTest::newRow("insert after the first") << insertExerciseLine(memo, 0, "X") << "A\r\nX\r\nB\r\nC\r\n";
+    QTest::newRow("insert after the last") << insertExerciseLine(memo, 2, "X") << "A\r\nB\r\nC\r\nX\r\n";
+    QTest::newRow("insert into an empty list") << insertExerciseLine("", 0, "X") << "X\r\n";
+}
+
+void ExerciseListTest::listLineEdits()
+{
+    QFETCH(QString, result);
+    QTEST(result, "expected");
+}
+
+void ExerciseListTest::titles_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("markup and line breaks go")
+        << QStringList{"Daiktavardis yra @kalbos dalis#.\r\nAntra"} << "Daiktavardis yra kalbos dalis. Antra";
+    QTest::newRow("the first text with a word") << QStringList{" \r\n ", "Testas"} << "Testas";
+    QTest::newRow("nothing") << QStringList{"", "@#"} << "";
+    QTest::newRow("cut after a word")
+        << QStringList{"Vienas du trys keturi penki šeši septyni aštuoni devyni dešimt vienuolika dvylika"}
+        << "Vienas du trys keturi penki šeši septyni aštuoni devyni…";
+    QTest::newRow("one long word is cut where it must")
+        << QStringList{QString(70, 'a')} << QString(60, 'a') + "…";
+}
+
+void ExerciseListTest::titles()
+{
+    QFETCH(QStringList, texts);
+    QTEST(exerciseTitle(texts), "title");
+}
+
+// The third column tells the exercises apart by their own words; the numbers stay in sight when the
+// list is scrolled to the right.
+void ExerciseListTest::listShowsTitlesAndKeepsTheNumbersInSight()
+{
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Theory, {{{"Id", 1}, {"Teorija", "Daiktavardis yra @kalbos dalis#."}}});
+    saveStore(StoreTable::Underline,
+              {{{"Id", 2}, {"Caption", "Testas"}, {"Antraste", "Pabrauk daiktavardžius"}}});
+    saveStore(StoreTable::Movable, {{{"Id", 3}, {"Uzduotis", "Sudėliok žodžius"}, {"Tipas", 1}}});
+    saveStore(StoreTable::SimpleWindows, {{{"TestoId", 4}, {"LangCaption", "Testas: gyvūnai"}}});
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1},
+                {"Komandos", listLine(1, "Teorijos langas") + "\r\n" +
+                                 listLine(2, "Pratimas su pabraukiamais/išbraukiamais žodžiais") + "\r\n" +
+                                 listLine(3, "Kilnojamų žodžių pratimas") + "\r\n" +
+                                 listLine(4, "Paprastas pratimas") + "\r\n" + listLine(9, "Teorijos langas") +
+                                 "\r\n"}},
+               {{"Id", 2}},
+               {{"Id", 3}}});
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    QTableWidget *g = grid(w);
+    QStringList titles;
+    for (int r = 0; r < g->rowCount(); ++r)
+        titles << g->item(r, 2)->text();
+    QCOMPARE(titles,
+             (QStringList{"Daiktavardis yra kalbos dalis.", "Pabrauk daiktavardžius", "Sudėliok žodžius",
+                          "Testas: gyvūnai", "", ""})); // a missing exercise has no title
+
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+    QVERIFY(g->horizontalScrollBar()->value() > g->columnWidth(0)); // the grid's own number column is gone
+    QTableView *numbers = nullptr;
+    for (QTableView *v : g->findChildren<QTableView *>())
+        if (v != g)
+            numbers = v;
+    QVERIFY(numbers && numbers->isVisible());
+    QCOMPARE(numbers->geometry().topLeft(), QPoint(g->frameWidth(), g->frameWidth()));
+    QCOMPARE(numbers->width(), g->columnWidth(0));
+    QCOMPARE(numbers->model()->index(3, 0).data().toString(), QStringLiteral("00004"));
+    // A click on a number selects its line.
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
+                      numbers->visualRect(numbers->model()->index(2, 0)).center());
+    QCOMPARE(g->currentRow(), 2);
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+// The order of the list is the pupils' order: a moved line is written at once, and the player reads it
+// in the new order.
+void ExerciseListTest::movingALineChangesThePupilsOrder()
+{
+    AuthoringInstallation inst;
+    const QString a = listLine(1, "Teorijos langas"), b = listLine(2, "Teorijos langas"),
+                  c = listLine(3, "Teorijos langas");
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1}, {"Komandos", a + "\r\n" + b + "\r\n" + c + "\r\n"}}, {{"Id", 2}}, {{"Id", 3}}});
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    auto *up = child<QAbstractButton>(w, "ExerciseUpBtn");
+    auto *down = child<QAbstractButton>(w, "ExerciseDownBtn");
+    QVERIFY(!up->isEnabled()); // the first line cannot go up
+    QVERIFY(down->isEnabled());
+
+    clickGridRow(w, 1);
+    QTest::keyClick(grid(w), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(storedList(1), a + "\r\n" + c + "\r\n" + b + "\r\n");
+    QCOMPARE(grid(w)->currentRow(), 2); // the line moved is still the selected one
+    QVERIFY(!down->isEnabled());        // and it is now the last
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(storedList(1), b + "\r\n" + a + "\r\n" + c + "\r\n");
+    QCOMPARE(grid(w)->currentRow(), 0);
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+// "Kopijuoti": a new exercise with the selected one's content and a new Id, after the selected line, and
+// its editor opened; the original stays as it was.
+void ExerciseListTest::copyIsANewExerciseAfterTheLine()
+{
+    AuthoringInstallation inst;
+    saveStore(StoreTable::SimpleWindows,
+              {{{"TestoId", 1}, {"LangCaption", "Testas: gyvūnai"}, {"LangIlg", 500}},
+               {{"TestoId", 5}, {"LangCaption", "Kitas"}}});
+    saveStore(StoreTable::SimpleQuestions,
+              {{{"TestoID", 1}, {"KlausimoID", 1}, {"Klausimas", "Kas?"}, {"X", 21}},
+               {{"TestoID", 1}, {"KlausimoID", 2}, {"Klausimas", "Kur?"}, {"X", 30}}});
+    saveStore(
+        StoreTable::SimpleAnswers,
+        {{{"TestoID", 1}, {"KlausimoID", 1}, {"AtsakymoID", 1}, {"Atsakymas", "Taip"}, {"Teisingas", true}},
+         {{"TestoID", 1}, {"KlausimoID", 2}, {"AtsakymoID", 1}, {"Atsakymas", "Čia"}}});
+    const QString first = listLine(1, "Paprastas pratimas"), last = listLine(5, "Paprastas pratimas");
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1}, {"Komandos", first + "\r\n" + last + "\r\n"}}, {{"Id", 2}}, {{"Id", 3}}});
+    TMainForm w;
+    EditorDouble *editors = useEditorDouble(w);
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    clickGridRow(w, 0);
+    click(w, "KopijuotiBtn");
+    QCOMPARE(editors->opened, QStringList{"Paprastas pratimas 00006"});
+    QCOMPARE(storedList(1), first + "\r\n" + listLine(6, "Paprastas pratimas") + "\r\n" + last + "\r\n");
+    QCOMPARE(grid(w)->currentRow(), 1);
+    QCOMPARE(grid(w)->item(1, 2)->text(), QStringLiteral("Testas: gyvūnai"));
+    // Every record of the exercise, under the new Id, and the original's records as they were.
+    const auto ofExercise = [](StoreTable which, int id) {
+        QStringList rows;
+        for (const QString &r : storedRecords(which))
+            if (r.section(' ', 0, 0).section('=', 1) == QString::number(id))
+                rows << r.section(' ', 1);
+        return rows;
+    };
+    for (StoreTable t : {StoreTable::SimpleWindows, StoreTable::SimpleQuestions, StoreTable::SimpleAnswers}) {
+        QVERIFY(!ofExercise(t, 1).isEmpty());
+        QCOMPARE(ofExercise(t, 6), ofExercise(t, 1));
+    }
+    QuestionAnswerer no({false});
+    w.close();
 }
 
 QTEST_MAIN(ExerciseListTest)
