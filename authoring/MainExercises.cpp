@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr int NumberWidth = 77, KindWidth = 300, TitleWidth = 300, RowHeight = 20;
+// The kind column leaves room for the titles at the window's opening size (the title column takes all the
+// width there is); a kind too long for its column is shortened with "…" and shown whole in its hint.
+constexpr int NumberWidth = 77, KindWidth = 150, TitleWidth = 80, RowHeight = 20;
 
 void setHint(QWidget *w, const QString &hint)
 {
@@ -74,7 +76,6 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(mid); }"));
         for (int c = 1; c < model()->columnCount(); ++c)
             setColumnHidden(c, true);
         setColumnWidth(0, grid->columnWidth(0));
@@ -168,7 +169,7 @@ QWidget *TMainForm::createExerciseGroup()
     connect(KoreguotiBtn, &QPushButton::clicked, this, &TMainForm::KoreguotiBtnClick);
     connect(TrintiBtn, &QPushButton::clicked, this, &TMainForm::TrintiBtnClick);
     connect(TestuotiBtn, &QPushButton::clicked, this, &TMainForm::TestuotiBtnClick);
-    KopijuotiBtn = button(withAccessKey(CopyExercise, 0), "KopijuotiBtn", HintCopyExercise);
+    KopijuotiBtn = button(withAccessKey(CopyExercise, 1), "KopijuotiBtn", HintCopyExercise);
     connect(KopijuotiBtn, &QPushButton::clicked, this, &TMainForm::KopijuotiClick);
     ExerciseUpBtn = arrowButton(Qt::UpArrow, "ExerciseUpBtn", HintExerciseUp);
     ExerciseDownBtn = arrowButton(Qt::DownArrow, "ExerciseDownBtn", HintExerciseDown);
@@ -241,7 +242,9 @@ void TMainForm::MeniuDSDataChange()
     TestaiStrGrid->setRowCount(n + 1); // the data rows and one blank row
     for (int r = 0; r < n; ++r) {
         TestaiStrGrid->setItem(r, 0, new QTableWidgetItem(rows[size_t(r)].number));
-        TestaiStrGrid->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].kind));
+        auto *kind = new QTableWidgetItem(rows[size_t(r)].kind);
+        kind->setToolTip(kind->text());
+        TestaiStrGrid->setItem(r, 1, kind);
         auto *title = new QTableWidgetItem(listTitle(rows[size_t(r)].kind, rows[size_t(r)].number));
         title->setToolTip(title->text());
         TestaiStrGrid->setItem(r, 2, title);

@@ -91,7 +91,7 @@ void ExerciseListTest::gridFollowsTheSelectedElement()
     QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("Numeris"));
     QCOMPARE(g->horizontalHeaderItem(1)->text(), QStringLiteral("Tipas"));
     QCOMPARE(g->columnWidth(0), 77);
-    QCOMPARE(g->columnWidth(1), 300);
+    QCOMPARE(g->columnWidth(1), 150); // narrower than at first, so that the titles show
     QCOMPARE(g->horizontalHeaderItem(2)->text(), QStringLiteral("Pavadinimas"));
     QCOMPARE(g->toolTip(),
              QStringLiteral("Pratimai, kuriuos turės atlikti mokinys, pasirinkęs aktyvų meniu elementą"));
@@ -427,7 +427,8 @@ void ExerciseListTest::removingALineKeepsTheExerciseRecords()
 }
 
 // "Bandyti" on an exercise with nothing in it says so instead of opening an empty window.
-// The list buttons have access keys (Alt+N, Alt+T, Alt+R, Alt+B) that no other control of the window takes.
+// The list buttons have access keys (Alt+N, Alt+T, Alt+R, Alt+B, Alt+O) that no other control of the window
+// takes.
 void ExerciseListTest::listButtonsHaveAccessKeys()
 {
     AuthoringInstallation inst;
@@ -437,14 +438,15 @@ void ExerciseListTest::listButtonsHaveAccessKeys()
     const QList<std::pair<const char *, QString>> buttons = {{"Naujas", "&Naujas"},
                                                              {"KoreguotiBtn", "&Tikslinti"},
                                                              {"TrintiBtn", "T&rinti"},
-                                                             {"TestuotiBtn", "&Bandyti"}};
+                                                             {"TestuotiBtn", "&Bandyti"},
+        {"KopijuotiBtn", "K&opijuoti"}};
     QSet<QString> keys;
     for (const auto &[name, text] : buttons) {
         QCOMPARE(child<QPushButton>(w, name)->text(), text);
         keys << text.mid(text.indexOf('&') + 1, 1).toLower();
     }
     for (QAbstractButton *other : w.findChildren<QAbstractButton *>()) // no other control takes them
-        if (!QString::fromLatin1("Naujas KoreguotiBtn TrintiBtn TestuotiBtn")
+        if (!QString::fromLatin1("Naujas KoreguotiBtn TrintiBtn TestuotiBtn KopijuotiBtn")
                  .split(' ')
                  .contains(other->objectName()) &&
             other->text().contains('&'))
@@ -777,6 +779,8 @@ void ExerciseListTest::listShowsTitlesAndKeepsTheNumbersInSight()
              (QStringList{"Daiktavardis yra kalbos dalis.", "Pabrauk daiktavardžius", "Sudėliok žodžius",
                           "Testas: gyvūnai", "", ""})); // a missing exercise has no title
 
+    g->setColumnWidth(1, 600); // the teacher widens the kinds and scrolls to the titles
+    QTRY_VERIFY(g->horizontalScrollBar()->maximum() > g->columnWidth(0));
     g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
     QVERIFY(g->horizontalScrollBar()->value() > g->columnWidth(0)); // the grid's own number column is gone
     QTableView *numbers = nullptr;
