@@ -46,6 +46,13 @@ inline const QString HintRename =
 inline const QString NumberColumn = QStringLiteral("Numeris");
 inline const QString KindColumn = QStringLiteral("Tipas");
 inline const QString TitleColumn = QStringLiteral("Pavadinimas");
+inline const QString HintLabel = QStringLiteral("Užuomina");
+inline const QString HintHint =
+    QStringLiteral("Užuomina, kurią mokinys matys užvedęs pelę ant šio meniu elemento");
+inline const QString Visible = QStringLiteral("Matomas");
+inline const QString HintVisible = QStringLiteral("Ar mokinys mato šį meniu elementą");
+inline const QString Available = QStringLiteral("Pasiekiamas");
+inline const QString HintAvailable = QStringLiteral("Ar mokinys gali pasirinkti šį meniu elementą");
 inline const QString CopyExercise = QStringLiteral("Kopijuoti");
 inline const QString HintCopyExercise =
     QStringLiteral("Naujas pratimas su pasirinkto pratimo turiniu, įterpiamas po juo");

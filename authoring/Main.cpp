@@ -12,6 +12,7 @@
 #include "Pranes.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -209,7 +210,7 @@ QWidget *TMainForm::createElementGroup()
     using namespace AuthoringTexts;
     ElementGroup = new QGroupBox(AuthoringTexts::ElementGroup);
     ElementGroup->setObjectName(QStringLiteral("ElementGroup"));
-    ElementGroup->setFixedHeight(100);
+    ElementGroup->setFixedHeight(150);
     ElementGroup->setMinimumWidth(330);
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -245,6 +246,23 @@ QWidget *TMainForm::createElementGroup()
         if (fitsWindows1257(text))
             m_typedCaption = text;
     });
+    HintEdit = new QLineEdit;
+    HintEdit->setObjectName(QStringLiteral("HintEdit"));
+    setHint(HintEdit, HintHint);
+    HintEdit->setAccessibleName(HintLabel);
+    MatomasBox = new QCheckBox(Visible);
+    MatomasBox->setObjectName(QStringLiteral("MatomasBox"));
+    setHint(MatomasBox, HintVisible);
+    PasiekiamasBox = new QCheckBox(Available);
+    PasiekiamasBox->setObjectName(QStringLiteral("PasiekiamasBox"));
+    setHint(PasiekiamasBox, HintAvailable);
+    connect(HintEdit, &QLineEdit::editingFinished, this,
+            [this] { storeElementField(QStringLiteral("Hint"), HintEdit->text()); });
+    connect(MatomasBox, &QCheckBox::clicked, this,
+            [this](bool on) { storeElementField(QStringLiteral("Matomas"), on); });
+    connect(PasiekiamasBox, &QCheckBox::clicked, this,
+            [this](bool on) { storeElementField(QStringLiteral("Pasiekiamas"), on); });
+    showElementFields(false);
     connect(BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
     connect(NaujasElementasBtn, &QPushButton::clicked, this, &TMainForm::NaujasElementasBtnClick);
     connect(NaujasKatalogasBtn, &QPushButton::clicked, this, &TMainForm::NaujasKatalogasBtnClick);
@@ -262,6 +280,15 @@ QWidget *TMainForm::createElementGroup()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+    auto *hintRow = new QHBoxLayout;
+    hintRow->addWidget(new QLabel(HintLabel));
+    hintRow->addWidget(HintEdit, 1);
+    layout->addLayout(hintRow);
+    auto *flags = new QHBoxLayout;
+    flags->addWidget(MatomasBox);
+    flags->addWidget(PasiekiamasBox);
+    flags->addStretch(1);
+    layout->addLayout(flags);
     return ElementGroup;
 }
 

@@ -17,6 +17,7 @@
 
 class QAction;
 class QGroupBox;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -136,6 +137,12 @@ private:
     void reloadKindTables(ExerciseKind kind);
     QString emptyExerciseContent(ExerciseKind kind, const Table &table, int id);
 
+    // The element's own fields: shown from its menu record (empty and off for a catalog), and written to
+    // the record and its file as soon as the teacher changes one.
+    void showElementFields(bool element);
+    void storeElementField(const QString &field, const QVariant &value);
+    bool m_elementFieldsOn = false;
+
     // MainStore.cpp
     void startTableReads();
     void FormCreate();
@@ -182,6 +189,8 @@ private:
     TKlausDlg *KlausDlg;
     QTreeWidget *MeniuOutline;
     QLineEdit *Edit1;
+    QLineEdit *HintEdit;                    // the element's Hint
+    QCheckBox *MatomasBox, *PasiekiamasBox; // and its two flags
     QLineEdit *IdNm;
     QPushButton *BitBtn3, *NaujasElementasBtn, *NaujasKatalogasBtn;
     QToolButton *SpeedButton1, *SpeedButton2, *IVirsuButton, *IApaciaButton, *TrintiButton;

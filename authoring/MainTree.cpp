@@ -11,6 +11,7 @@
 #include "Pranes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +179,7 @@ void TMainForm::afterSelectionMoved()
 void TMainForm::MeniuOutlineClick()
 {
     UpdateTreeButtons();
+    showElementFields(false); // until the element's record is found
     if (m_outline.isEmpty())
         return; // both fields keep their texts
     const AuthoringNodeText text = splitNodeText(m_outline.item(m_outline.selected()).text);
@@ -203,6 +205,47 @@ void TMainForm::MeniuOutlineClick()
         MainMeniuLentele.post();
         saveMenuTable();
     });
+    showElementFields(MainMeniuLentele.isOpen() && MainMeniuLentele.hasCurrent() &&
+                      MainMeniuLentele.asInteger(QStringLiteral("Id")) == id);
+}
+
+void TMainForm::showElementFields(bool element)
+{
+    m_elementFieldsOn = element;
+    const QSignalBlocker b1(HintEdit), b2(MatomasBox), b3(PasiekiamasBox);
+    HintEdit->setText(element ? MainMeniuLentele.asText(QStringLiteral("Hint")) : QString());
+    MatomasBox->setChecked(element && MainMeniuLentele.asBool(QStringLiteral("Matomas")));
+    PasiekiamasBox->setChecked(element && MainMeniuLentele.asBool(QStringLiteral("Pasiekiamas")));
+    for (QWidget *w : std::initializer_list<QWidget *>{HintEdit, MatomasBox, PasiekiamasBox})
+        w->setEnabled(element);
+}
+
+void TMainForm::storeElementField(const QString &field, const QVariant &value)
+{
+    if (!m_elementFieldsOn || !MainMeniuLentele.hasCurrent())
+        return;
+    const int f = MainMeniuLentele.field(field);
+    const QVariant before = MainMeniuLentele.value(f);
+    if (before == value || (!before.isValid() && value == QVariant(QString())))
+        return;
+    runReported(this, [&] {
+        MainMeniuLentele.edit();
+        try {
+            MainMeniuLentele.setValue(f, value);
+            MainMeniuLentele.post();
+            saveMenuTable();
+        } catch (const AppError &) {
+            // A text the field cannot hold, or a file that cannot be written: the record stays as it was.
+            MainMeniuLentele.cancel();
+            if (MainMeniuLentele.value(f) != before) {
+                MainMeniuLentele.edit();
+                MainMeniuLentele.setValue(f, before);
+                MainMeniuLentele.post();
+            }
+            throw;
+        }
+    });
+    showElementFields(true);
 }
 
 void TMainForm::UpdateTreeButtons()

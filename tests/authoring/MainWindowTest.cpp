@@ -587,8 +587,9 @@ void MainWindowTest::windowCanBeMadeLarger()
     auto *tree = child<QWidget>(w, "MeniuOutline");
     auto *list = child<QWidget>(w, "TestaiStrGrid");
     QCOMPARE(child<QGroupBox>(w, "MenuGroup")->geometry(), QRect(4, 39, 289, 388));
-    QCOMPARE(child<QGroupBox>(w, "ElementGroup")->geometry(), QRect(297, 39, 330, 100));
-    QCOMPARE(child<QWidget>(w, "ExerciseGroup")->geometry(), QRect(297, 143, 330, 284));
+    // The element group is taller than at first by the hint and the two flags.
+    QCOMPARE(child<QGroupBox>(w, "ElementGroup")->geometry(), QRect(297, 39, 330, 150));
+    QCOMPARE(child<QWidget>(w, "ExerciseGroup")->geometry(), QRect(297, 193, 330, 234));
     const QSize treeBefore = tree->size(), listBefore = list->size();
     w.resize(1031, 754);
     // The 400 more pixels of width go to the two, about half each; all the height to both.
@@ -597,7 +598,7 @@ void MainWindowTest::windowCanBeMadeLarger()
     QVERIFY(list->width() > listBefore.width() + 150);
     QCOMPARE(tree->height(), treeBefore.height() + 300);
     QCOMPARE(list->height(), listBefore.height() + 300);
-    QCOMPARE(child<QWidget>(w, "ElementGroup")->height(), 100);
+    QCOMPARE(child<QWidget>(w, "ElementGroup")->height(), 150);
     w.resize(300, 200);
     QCOMPARE(w.size(), QSize(631, 454));
     QuestionAnswerer no({false});

@@ -20,7 +20,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace {
@@ -114,6 +116,7 @@ class TeacherToPupilTest : public QObject
     Q_OBJECT
 private slots:
     void exercisesMadeInRimvelaArePlayedToAGrade();
+    void hintAndFlagsReachThePupilsMenu();
 };
 
 void TeacherToPupilTest::exercisesMadeInRimvelaArePlayedToAGrade()
@@ -177,6 +180,49 @@ void TeacherToPupilTest::exercisesMadeInRimvelaArePlayedToAGrade()
     // right 1 + 2 + 0 + 1 = 4 of 1 + 2 + 2 + 2 = 7: 57 % -> grade 6.
     QVERIFY2(grade.contains("Įvertinimas - 6 "), qPrintable(grade));
     QCOMPARE(inst.sound.played.last(), EvaluationDir + "6/a.WAV");
+    QVERIFY2(inst.messages.isEmpty(), qPrintable(inst.messageTexts().join('\n')));
+}
+
+// The element's hint and its two flags, set in Rimvela's element group, are written at once and are what
+// the player's menu shows: the hint as the item's tooltip, a hidden item hidden, a locked one disabled. A
+// catalog has none of them.
+void TeacherToPupilTest::hintAndFlagsReachThePupilsMenu()
+{
+    AuthoringInstallation inst;
+    writePicture(InstallDir + "Testai/Fonas1.bmp", QSize(600, 484), Qt::gray);
+    {
+        TMainForm w;
+        letIn(w);
+        auto *hint = child<QLineEdit>(w, "HintEdit");
+        auto *visible = child<QCheckBox>(w, "MatomasBox");
+        auto *available = child<QCheckBox>(w, "PasiekiamasBox");
+        clickItem(w, "Lietuvių kalba");
+        QVERIFY(!hint->isEnabled() && !visible->isEnabled() && !available->isEnabled());
+        clickItem(w, "Daiktavardis[00001]");
+        QVERIFY(hint->isEnabled() && hint->text().isEmpty());
+        QVERIFY(visible->isChecked() && available->isChecked()); // what every element has at first
+        hint->setFocus();
+        typeText(hint, "Pirmoji tema");
+        QTest::keyClick(hint, Qt::Key_Return);
+        clickItem(w, "Veiksmažodis[00002]");
+        QTest::mouseClick(available, Qt::LeftButton);
+        clickItem(w, "Gamta[00003]");
+        QTest::mouseClick(visible, Qt::LeftButton);
+        clickItem(w, "Daiktavardis[00001]");
+        QCOMPARE(hint->text(), QStringLiteral("Pirmoji tema"));
+        QVERIFY(AuthoringInstallation::tableJson(StoreTable::Menu).contains("Pirmoji tema")); // already written
+        // A character the store cannot hold is refused with a message; the record keeps its hint.
+        typeOver(hint, QStringLiteral("Tema Ж"));
+        QTest::keyClick(hint, Qt::Key_Return);
+        QCOMPARE(inst.messages.size(), 1);
+        QCOMPARE(hint->text(), QStringLiteral("Pirmoji tema"));
+        inst.messages.clear();
+    } // nothing asked at closing: the records were written when they changed
+    TPagrindineForma player;
+    QMenu *catalog = player.menuBar()->actions().at(0)->menu();
+    QCOMPARE(catalog->actions().at(0)->toolTip(), QStringLiteral("Pirmoji tema"));
+    QVERIFY(!catalog->actions().at(1)->isEnabled());
+    QVERIFY(!player.menuBar()->actions().at(1)->isVisible()); // Gamta
     QVERIFY2(inst.messages.isEmpty(), qPrintable(inst.messageTexts().join('\n')));
 }
 
