@@ -122,6 +122,8 @@ inline QString exerciseNotCreated(const QString &why)
 // Kind chooser
 inline const QString ChooseKindCaption = QStringLiteral("Pratimo tipo nustatymas");
 inline const QString ChooseKindLabel = QStringLiteral("Pasirinkite pratimo tipą");
+inline const QString ChooseKindFirst =
+    QStringLiteral("Pirmiausia pasirinkite pratimo tipą sąraše, tada spauskite „Gerai“.");
 inline const QString Ok = QStringLiteral("Gerai");
 
 // Questions and their titles

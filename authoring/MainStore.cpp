@@ -272,15 +272,17 @@ bool TMainForm::FormShow()
     TPasswordDlg dialog(this);
     if (QScreen *s = dialog.screen())
         dialog.move(s->availableGeometry().center() - dialog.rect().center());
-    dialog.exec();
+    const bool left = dialog.exec() != QDialog::Accepted; // Esc or the close box
     QString entered = dialog.takePassword();
-    const bool accepted = passwordMatches(stored, entered);
+    const bool accepted = !left && passwordMatches(stored, entered);
     entered.fill(QChar(0));
     stored.fill(QChar(0));
     finishTableLoads();
     if (accepted)
         return true;
-    showMessage(this, AuthoringTexts::WrongPassword, AuthoringTexts::Warning, MessageIcon::Error);
+    // Leaving the dialog ends the program as a wrong password does, without the message.
+    if (!left)
+        showMessage(this, AuthoringTexts::WrongPassword, AuthoringTexts::Warning, MessageIcon::Error);
     m_menuSave = false;
     m_passwordRefused = true;
     close();

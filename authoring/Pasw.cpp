@@ -4,7 +4,6 @@
 #include "FontChooser.h"
 #include "Password.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,9 +41,4 @@ QString TPasswordDlg::takePassword()
     QString text = Password->text();
     Password->clear();
     return text;
-}
-
-void TPasswordDlg::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }

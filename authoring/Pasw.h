@@ -5,8 +5,8 @@
 class QLineEdit;
 class QPushButton;
 
-// The start-up password dialog: one field that shows a star for every character, and "Gerai". There is
-// no way to leave it but "Gerai": no cancel button, no close box, Esc does nothing.
+// The start-up password dialog: one field that shows a star for every character, and "Gerai". Esc or the
+// close box leave it without a password (exec() returns Rejected).
 class TPasswordDlg : public QDialog
 {
     Q_OBJECT
@@ -17,10 +17,4 @@ public:
 
     QLineEdit *Password;
     QPushButton *OKBtn;
-
-public slots:
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "AuthoringTexts.h"
 #include "MenuFile.h"
+#include "Messages.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,7 +30,16 @@ TTTipoForma::TTTipoForma(QWidget *parent)
 
     OKBtn->setDefault(true);
     CancelBtn->setAutoDefault(false);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (ComboBox1->currentIndex() >= 0) {
+            accept();
+            return;
+        }
+        // Nothing chosen yet: the teacher is told what to do and stays in the chooser.
+        showMessage(this, AuthoringTexts::ChooseKindFirst, AuthoringTexts::ChooseKindCaption,
+                    MessageIcon::Information);
+        ComboBox1->setFocus();
+    });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject); // also Esc
 
     auto *buttons = new QHBoxLayout;

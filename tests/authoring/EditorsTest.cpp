@@ -410,10 +410,10 @@ void EditorsTest::answerNumbersContinueFromTheHighest()
     runEditor(Kind::Simple, QStringLiteral("1"), [](QDialog *editor) {
         auto *e = static_cast<TPaprTestKur *>(editor);
         click(editor, "SpeedButton3"); // answer 3
-        QVERIFY(e->DBEdit5->hasFocus());
+        QVERIFY(e->DBEdit6->hasFocus()); // the new answer's text is typed at once
         QCOMPARE(e->DBGrid1->count(), 3);
-        typeText(e->DBEdit5, QStringLiteral("7"));
-        typeOver(e->DBEdit6, QStringLiteral("Gal"));
+        typeText(editor->focusWidget(), QStringLiteral("Gal"));
+        typeOver(e->DBEdit5, QStringLiteral("7"));
         QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {},
                           e->DBGrid1->visualItemRect(e->DBGrid1->item(1)).center());
         click(editor, "SpeedButton4"); // answer 2, confirmed

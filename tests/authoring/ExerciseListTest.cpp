@@ -188,7 +188,17 @@ void ExerciseListTest::newIdIsOneAboveTheHighestAndNothingIsCreatedWithoutAKind(
     clickItem(w, "Veiksmažodis[00002]");
     const QList<QByteArray> before = AuthoringInstallation::storeBytes();
     newExercise(w, "Teorijos langas", /*cancel*/ true);
-    newExercise(w, QString()); // "Gerai" with no kind chosen
+    // "Gerai" with no kind chosen says to choose one, and the chooser stays.
+    whenShown([&inst](QWidget *dialog) {
+        auto *chooser = qobject_cast<TTTipoForma *>(dialog);
+        QVERIFY(chooser);
+        QTest::mouseClick(chooser->OKBtn, Qt::LeftButton);
+        QCOMPARE(inst.messageTexts(),
+                 QStringList{"Pirmiausia pasirinkite pratimo tipą sąraše, tada spauskite „Gerai“."});
+        QVERIFY(chooser->isVisible());
+        QTest::mouseClick(chooser->CancelBtn, Qt::LeftButton);
+    });
+    click(w, "Naujas");
     QCOMPARE(AuthoringInstallation::storeBytes(), before);
     QCOMPARE(gridRows(w), QStringList{"|"});
     QVERIFY(editors->opened.isEmpty());
@@ -439,7 +449,7 @@ void ExerciseListTest::listButtonsHaveAccessKeys()
                                                              {"KoreguotiBtn", "&Tikslinti"},
                                                              {"TrintiBtn", "T&rinti"},
                                                              {"TestuotiBtn", "&Bandyti"},
-        {"KopijuotiBtn", "K&opijuoti"}};
+                                                             {"KopijuotiBtn", "K&opijuoti"}};
     QSet<QString> keys;
     for (const auto &[name, text] : buttons) {
         QCOMPARE(child<QPushButton>(w, name)->text(), text);

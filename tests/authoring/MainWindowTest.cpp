@@ -35,9 +35,10 @@ class MainWindowTest : public QObject
 private slots:
     void passwordGate_data();
     void passwordGate();
-    void passwordDialogCannotBeLeftOtherwise();
+    void passwordDialogIsLeftByGeraiEscOrClose();
     void passwordThatCannotBeCheckedIsSaidSo_data();
     void passwordThatCannotBeCheckedIsSaidSo();
+    void refusedPasswordKeepsStoreAndMenuFile_data();
     void refusedPasswordKeepsStoreAndMenuFile();
     void exitButtonWritesTablesAndAsksTheMenuQuestionOnce();
     void noToTheCloseQuestionLeavesTheMenuFile();
@@ -152,7 +153,7 @@ void MainWindowTest::passwordThatCannotBeCheckedIsSaidSo()
         QStringLiteral("Slaptažodžio patikrinti negaliu, todėl Rimvela baigia darbą nieko nepakeitusi.")));
 }
 
-void MainWindowTest::passwordDialogCannotBeLeftOtherwise()
+void MainWindowTest::passwordDialogIsLeftByGeraiEscOrClose()
 {
     TPasswordDlg dialog;
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -163,20 +164,30 @@ void MainWindowTest::passwordDialogCannotBeLeftOtherwise()
     whenShown([](QWidget *w) {
         auto *d = static_cast<TPasswordDlg *>(w);
         QTest::keyClicks(d->Password, "abc");
-        QTest::keyClick(d, Qt::Key_Escape); // nothing happens
-        QVERIFY(d->isVisible());
-        d->close(); // nor here
-        QVERIFY(d->isVisible());
         QCOMPARE(d->Password->displayText(), QStringLiteral("***"));
         QTest::keyClick(d->Password, Qt::Key_Return); // the default button
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.takePassword(), QStringLiteral("abc"));
     QCOMPARE(dialog.Password->text(), QString()); // the password is not kept in the dialog
+    whenShown([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    whenShown([](QWidget *w) { w->close(); }); // the window manager's close box
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }
 
+void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("wrong password") << false << QStringList{"Jūsų įvestas slaptažodis yra neteisingas"};
+    QTest::newRow("Esc in the dialog") << true << QStringList{};
+}
+
+// A wrong password, or Esc in its dialog, ends the program with nothing written, not even the same bytes.
 void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile()
 {
+    QFETCH(bool, escape);
     AuthoringInstallation inst;
     QList<QByteArray> tables;
     std::vector<FileStamp> stamps; // a file written again, even with the same records, is another file
@@ -189,10 +200,14 @@ void MainWindowTest::refusedPasswordKeepsStoreAndMenuFile()
     QuestionAnswerer answers;
     {
         TMainForm w;
-        typePassword("blogas");
+        if (escape)
+            whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        else
+            typePassword("blogas");
         QVERIFY(!w.FormShow());
     }
     QVERIFY(answers.asked.isEmpty()); // no menu question after a refused password
+    QTEST(inst.messageTexts(), "messages");
     int i = 0;
     for (StoreTable t : AllStoreTables) {
         QCOMPARE(AuthoringInstallation::tableJson(t), tables[i]);
@@ -495,7 +510,8 @@ void MainWindowTest::fullDiskAtStartIsSaidSo()
     QCOMPARE(inst.messages.size(), 1);
     const QString text = inst.messages[0].text;
     QVERIFY2(text.contains(QStringLiteral("diske nebėra vietos")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("Atlaisvinkite vietos diske ir bandykite dar kartą.")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Atlaisvinkite vietos diske ir bandykite dar kartą.")),
+             qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("leidimo")));
 }
 

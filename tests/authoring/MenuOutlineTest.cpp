@@ -82,7 +82,7 @@ TEST(MenuOutline, SiblingsAndSearch)
     EXPECT_EQ(o.findCaption(""), -1);
     EXPECT_EQ(o.findCaption("a"), 0); // "A": letter case ignored
     EXPECT_EQ(o.findCaption("A1"), indexOf(o, "a1"));
-    EXPECT_EQ(o.findCaption("a", indexOf(o, "a1")), indexOf(o, "a2"));     // the next one
-    EXPECT_EQ(o.findCaption("a1", indexOf(o, "a1")), indexOf(o, "a1"));    // around to itself
+    EXPECT_EQ(o.findCaption("a", indexOf(o, "a1")), indexOf(o, "a2"));  // the next one
+    EXPECT_EQ(o.findCaption("a1", indexOf(o, "a1")), indexOf(o, "a1")); // around to itself
     EXPECT_EQ(o.findCaption("zz"), -1);
 }

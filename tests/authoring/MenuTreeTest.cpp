@@ -238,10 +238,11 @@ void MenuTreeTest::newIds()
     QCOMPARE(outlineTexts(w).count(item), 1);
     if (told) {
         QCOMPARE(inst.messages.size(), 1);
-        QCOMPARE(inst.messages[0].text,
-                 QStringLiteral("Numeriai virš esamo didžiausio (99999) nebetelpa, todėl naujam įrašui duotas "
-                                "mažiausias laisvas numeris %1.")
-                     .arg(readNumber(item.right(6))));
+        QCOMPARE(
+            inst.messages[0].text,
+            QStringLiteral("Numeriai virš esamo didžiausio (99999) nebetelpa, todėl naujam įrašui duotas "
+                           "mažiausias laisvas numeris %1.")
+                .arg(readNumber(item.right(6))));
     } else {
         QVERIFY(inst.messages.isEmpty());
     }
@@ -597,7 +598,7 @@ void MenuTreeTest::search_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("told"); // "Nerasta"
     QTest::newRow("empty text: nothing moves") << ""
-                                                << "Lietuvių kalba" << false;
+                                               << "Lietuvių kalba" << false;
     QTest::newRow("the first match in tree order") << "ž"
                                                    << "Veiksmažodis[00002]" << false;
     QTest::newRow("anywhere in the caption") << "tavard"
@@ -709,7 +710,7 @@ void MenuTreeTest::buttonsFollowTheSelection()
     // A catalog without children has no exercise list: no other element's list can be changed from it.
     clickItem(w, "Tuščias");
     QVERIFY(!exerciseGroupShown(w));
-    QVERIFY(!enabled(w, "IApaciaButton")); // the last item
+    QVERIFY(!enabled(w, "IApaciaButton"));           // the last item
     QCOMPARE(w.MainMeniuLentele.asInteger("Id"), 2); // the element selected before
     // Moving the item to the top disables "up" at once.
     for (int i = 0; i < 3; ++i)
@@ -803,7 +804,8 @@ void MenuTreeTest::keysForTheCommonWork()
         QCOMPARE(answers.asked, QStringList{QStringLiteral("Ar jūs tikrai norite įrašyti meniu į diską ?")});
     }
     QVERIFY(!inst.menuFile().contains("Gamta"));
-    QCOMPARE(w.statusText(), QStringLiteral("Meniu įrašytas į „%1“.").arg(QDir::toNativeSeparators(MenuFile)));
+    QCOMPARE(w.statusText(),
+             QStringLiteral("Meniu įrašytas į „%1“.").arg(QDir::toNativeSeparators(MenuFile)));
     leave(w);
 }
 
@@ -818,8 +820,9 @@ void MenuTreeTest::partlyReadMenuFile()
     TMainForm w;
     QCOMPARE(outlineTexts(w), (QStringList{"A", "\tDaiktavardis[00001]"}));
     QCOMPARE(inst.messages.size(), 1);
-    QCOMPARE(inst.messages[0].text, QStringLiteral("Meniu failo 5 eilutė per daug įtraukta.\nPerskaitytos tik "
-                                                   "eilutės iki jos; neperskaitytų eilučių: 2."));
+    QCOMPARE(inst.messages[0].text,
+             QStringLiteral("Meniu failo 5 eilutė per daug įtraukta.\nPerskaitytos tik "
+                            "eilutės iki jos; neperskaitytų eilučių: 2."));
     letIn(w);
     {
         // The menu write asks, then warns that two lines would be lost: "Ne" leaves the file.

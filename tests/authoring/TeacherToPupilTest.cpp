@@ -210,7 +210,8 @@ void TeacherToPupilTest::hintAndFlagsReachThePupilsMenu()
         QTest::mouseClick(visible, Qt::LeftButton);
         clickItem(w, "Daiktavardis[00001]");
         QCOMPARE(hint->text(), QStringLiteral("Pirmoji tema"));
-        QVERIFY(AuthoringInstallation::tableJson(StoreTable::Menu).contains("Pirmoji tema")); // already written
+        QVERIFY(
+            AuthoringInstallation::tableJson(StoreTable::Menu).contains("Pirmoji tema")); // already written
         // A character the store cannot hold is refused with a message; the record keeps its hint.
         typeOver(hint, QStringLiteral("Tema Ж"));
         QTest::keyClick(hint, Qt::Key_Return);
