@@ -328,7 +328,7 @@ void TPaprTestKur::SpeedButton3Click()
     const int number = AtsakTable.isEmpty() ? 1 : AtsakTable.asInteger(QStringLiteral("AtsakymoID")) + 1;
     AtsakTable.append();
     AtsakTable.setInteger(QStringLiteral("AtsakymoID"), number);
-    DBEdit6->setFocus(); // the answer's text first; its place has defaults
+    DBEdit6->setFocus(); // the teacher types the answer first
     InputState();
 }
 
