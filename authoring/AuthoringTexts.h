@@ -150,6 +150,8 @@ inline QString passwordCannotBeChecked(const QString &why)
 // Question dialog
 inline const QString Yes = QStringLiteral("Taip");
 inline const QString No = QStringLiteral("Ne");
+inline const QString BackToWindow =
+    QStringLiteral("Atšaukti"); // a question's third answer: stay where one was
 
 // Search dialog
 inline const QString SearchCaption = QStringLiteral("Meniu elemento paieška");

@@ -14,7 +14,8 @@
 
 TKlausDlg::TKlausDlg(QWidget *parent)
     : QDialog(parent), Teiginys(new QPlainTextEdit), TaipBtn(new QPushButton(AuthoringTexts::Yes)),
-      NeBtn(new QPushButton(AuthoringTexts::No)), m_home(parent)
+      NeBtn(new QPushButton(AuthoringTexts::No)), AtsauktiBtn(new QPushButton(AuthoringTexts::BackToWindow)),
+      m_home(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(380, 150);
@@ -38,19 +39,27 @@ TKlausDlg::TKlausDlg(QWidget *parent)
     NeBtn->setAutoDefault(false);
     connect(TaipBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(NeBtn, &QPushButton::clicked, this, [this] { done(Rejected); });
+    AtsauktiBtn->setAutoDefault(false);
+    AtsauktiBtn->hide();
+    AtsauktiBtn->setObjectName(QStringLiteral("AtsauktiBtn"));
+    connect(AtsauktiBtn, &QPushButton::clicked, this, [this] { done(Dismissed); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(TaipBtn);
     buttons->addSpacing(20);
     buttons->addWidget(NeBtn);
+    buttons->addSpacing(20);
+    buttons->addWidget(AtsauktiBtn);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bevel, 1);
     layout->addLayout(buttons);
 }
 
-int TKlausDlg::Ask(const QString &message, const QString &title, DefaultButton defaultButton)
+int TKlausDlg::Ask(const QString &message, const QString &title, DefaultButton defaultButton,
+                   bool offerCancel)
 {
+    AtsauktiBtn->setVisible(offerCancel);
     setWindowTitle(title);
     Teiginys->setPlainText(message);
     // The owner: the window the teacher works in now. The dialog goes back home afterwards, so that it

@@ -28,13 +28,16 @@ public:
     };
     explicit TKlausDlg(QWidget *parent = nullptr);
     // Returns the modal result as well, for callers that read it at once.
-    int Ask(const QString &message, const QString &title, DefaultButton defaultButton = DefaultButton::Yes);
+    // With `offerCancel`, a third button "Atšaukti" answers Dismissed, as Esc does.
+    int Ask(const QString &message, const QString &title, DefaultButton defaultButton = DefaultButton::Yes,
+            bool offerCancel = false);
     QString message() const;
     void reject() override; // Esc and the close command: Dismissed
 
     QPlainTextEdit *Teiginys;
     QPushButton *TaipBtn;
     QPushButton *NeBtn;
+    QPushButton *AtsauktiBtn;
 
 private:
     QWidget *m_home; // the parent the dialog returns to after each question

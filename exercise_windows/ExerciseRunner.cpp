@@ -22,8 +22,9 @@ public:
     PreviewScope &operator=(const PreviewScope &) = delete;
 };
 
-// The records as the source shows them: a record being typed counts as it stands, uncommitted.
-void copyRecords(Table &to, const Table &from)
+} // namespace
+
+void copyShownRecords(Table &to, const Table &from)
 {
     to.setDefinition(from.definition());
     to.setRecords(from.allRecords());
@@ -40,14 +41,13 @@ void copyRecords(Table &to, const Table &from)
         to.setValue(f, from.value(f));
     to.post();
 }
-} // namespace
 
 void loadExerciseTable(Table &table, StoreTable which)
 {
     if (previewRecords)
         for (const auto &[kind, records] : *previewRecords)
             if (kind == which) {
-                copyRecords(table, *records);
+                copyShownRecords(table, *records);
                 return;
             }
     loadStoreTable(table, which);

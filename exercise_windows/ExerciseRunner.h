@@ -22,6 +22,10 @@ void loadExerciseTable(Table &table, StoreTable which);
 // What the pupil would see of records not yet written: the kind's window runs on copies of the given
 // tables in place of their files (a record being typed counts as it stands). Nothing is counted and
 // nothing is written, and the given tables are left as they are. Throws AppError as the window does.
+// `to` gets the definition and the records of `from` as it shows them: a record being typed counts as it
+// stands, uncommitted; `from` is left as it is.
+void copyShownRecords(Table &to, const Table &from);
+
 using ExerciseRecords = std::vector<std::pair<StoreTable, const Table *>>;
 void previewExerciseWindow(ExerciseKind kind, int id, const ExerciseRecords &records, QWidget *parent);
 

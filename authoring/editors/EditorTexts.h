@@ -25,6 +25,7 @@ inline QString refusedOnClose(const QString &problem)
 {
     return problem + QStringLiteral(" Ar uždaryti langą? Ši netinkama reikšmė nebus įrašyta.");
 }
+inline const QString AskSaveChanges = QStringLiteral("Įrašyti pakeitimus?");
 inline const QString Preview = QStringLiteral("Peržiūra");
 inline const QString PreviewHint = QStringLiteral(
     "Parodo pratimą taip, kaip jį matys mokinys, su dabar įvestomis reikšmėmis; nieko neįrašo (F5)");

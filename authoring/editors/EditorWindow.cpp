@@ -13,6 +13,7 @@
 #include "Table.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,7 +58,53 @@ void ExerciseEditor::showEvent(QShowEvent *event)
     // would otherwise press its first button, such as the simple editor's re-spacing).
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
+    if (!m_shown) {
+        m_shown = true;
+        m_opened = shownRecords();
+    }
     QDialog::showEvent(event);
+}
+
+std::vector<std::vector<Record>> ExerciseEditor::shownRecords()
+{
+    std::vector<std::vector<Record>> all;
+    for (const auto &[which, table] : previewTables()) {
+        Table copy;
+        if (table->isOpen())
+            copyShownRecords(copy, *table);
+        all.push_back(copy.allRecords());
+    }
+    return all;
+}
+
+void ExerciseEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        escapeClose();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ExerciseEditor::escapeClose()
+{
+    if (m_closed || shownRecords() == m_opened) {
+        close();
+        return;
+    }
+    const int answer = m_ask.Ask(EditorTexts::AskSaveChanges, EditorTexts::Attention,
+                                 TKlausDlg::DefaultButton::Yes, /*offerCancel*/ true);
+    if (answer == QDialog::Accepted) {
+        close(); // writes, as every close does
+        return;
+    }
+    if (answer != QDialog::Rejected)
+        return; // "Atšaukti": back to the editor
+    // "Ne": the tables are closed unwritten, so their files hold what they held when the editor opened
+    // (and the main window reads them again from there).
+    m_closed = true;
+    closeTables();
+    QDialog::done(QDialog::Rejected);
 }
 
 void ExerciseEditor::done(int result)

@@ -40,6 +40,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Esc with changes made asks "Įrašyti pakeitimus?": "Taip" closes as the close box does (writing),
+    // "Ne" closes without writing anything, the records back as they were when the editor opened, and
+    // "Atšaukti" goes back to the editor. Without changes Esc simply closes.
+    void keyPressEvent(QKeyEvent *event) override;
 
     // Commits and writes the editor's tables; throws AppError when it cannot. The tables stay open.
     virtual void FormClose() = 0;
@@ -80,10 +84,14 @@ protected:
 
 private:
     void checkFit();
+    std::vector<std::vector<Record>> shownRecords(); // every table's records as the editor shows them
+    void escapeClose();
     void refreshNote();
 
     bool m_closed = false;
     QLabel *m_note = nullptr;
     QString m_markupNote, m_fitNote;
     QTimer *m_fitTimer = nullptr;
+    bool m_shown = false;
+    std::vector<std::vector<Record>> m_opened; // the records when the editor opened
 };

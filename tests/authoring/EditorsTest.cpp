@@ -222,6 +222,8 @@ private slots:
     void fitNotes_data();
     void fitNotes();
     void fitNoteFollowsTheTyping();
+    void escapeWithChangesAsks_data();
+    void escapeWithChangesAsks();
 
 private:
     void fillStore();
@@ -409,7 +411,7 @@ void EditorsTest::answerNumbersContinueFromTheHighest()
     QuestionAnswerer answerer({true});
     runEditor(Kind::Simple, QStringLiteral("1"), [](QDialog *editor) {
         auto *e = static_cast<TPaprTestKur *>(editor);
-        click(editor, "SpeedButton3"); // answer 3
+        click(editor, "SpeedButton3");   // answer 3
         QVERIFY(e->DBEdit6->hasFocus()); // the new answer's text is typed at once
         QCOMPARE(e->DBGrid1->count(), 3);
         typeText(editor->focusWidget(), QStringLiteral("Gal"));
@@ -1092,6 +1094,62 @@ void EditorsTest::fitNoteFollowsTheTyping()
             QTest::keyClick(sentences, Qt::Key_Backspace);
         QTRY_VERIFY2(!note->text().contains(QStringLiteral("netelpa")), qPrintable(note->text()));
     });
+}
+
+void EditorsTest::escapeWithChangesAsks_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("answer"); // the question's button
+    QTest::addColumn<bool>("open");         // the editor after the answer
+    QTest::addColumn<bool>("written");      // the typed text in the file in the end
+    QTest::newRow("Taip writes") << Kind::Theory << QByteArray("DBMemo1") << QByteArray("TaipBtn") << false
+                                 << true;
+    QTest::newRow("Ne writes nothing")
+        << Kind::Theory << QByteArray("DBMemo1") << QByteArray("NeBtn") << false << false;
+    QTest::newRow("Ne in the simple editor")
+        << Kind::Simple << QByteArray("EditKlausimas") << QByteArray("NeBtn") << false << false;
+    QTest::newRow("Atšaukti goes back to the editor")
+        << Kind::Movable << QByteArray("EditUzduotis") << QByteArray("AtsauktiBtn") << true << true;
+}
+
+// Esc after a change asks "Įrašyti pakeitimus?"; "Ne" leaves every file byte for byte as it was.
+void EditorsTest::escapeWithChangesAsks()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, open);
+    QFETCH(bool, written);
+    AuthoringInstallation install;
+    fillStore();
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    QStringList asked;
+    runEditor(kind, QStringLiteral("1"), [&](QDialog *editor) {
+        QWidget *input = childOf(editor, field.constData());
+        input->setFocus();
+        typeText(input, QStringLiteral("Zuikis"));
+        QTimer::singleShot(0, [&] {
+            auto *question = qobject_cast<TKlausDlg *>(QApplication::activeModalWidget());
+            QVERIFY(question);
+            asked << question->message();
+            QVERIFY(question->AtsauktiBtn->isVisible());
+            QCOMPARE(question->AtsauktiBtn->text(), QStringLiteral("Atšaukti"));
+            QPushButton *button = answer == "TaipBtn" ? question->TaipBtn
+                                  : answer == "NeBtn" ? question->NeBtn
+                                                      : question->AtsauktiBtn;
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTest::keyClick(input, Qt::Key_Escape);
+        QCOMPARE(editor->isVisible(), open);
+        if (open)
+            QVERIFY(fieldText(input).contains(QStringLiteral("Zuikis")));
+    });
+    QCOMPARE(asked, QStringList{"Įrašyti pakeitimus?"});
+    if (written)
+        QVERIFY(AuthoringInstallation::storeBytes() != before);
+    else
+        QCOMPARE(AuthoringInstallation::storeBytes(), before);
 }
 
 QTEST_MAIN(EditorsTest)
