@@ -20,6 +20,10 @@ inline QString numberTooLarge(const QString &field, const QString &text)
 {
     return QStringLiteral("Lauke „%1“ skaičius „%2“ per didelis.").arg(field, text);
 }
+inline QString digitsOnly(const QString &field, const QString &typed)
+{
+    return QStringLiteral("Lauke „%1“ rašomi tik skaitmenys: „%2“ neįrašyta.").arg(field, typed);
+}
 inline QString outOfRange(const QString &field, const QString &text, int min, int max)
 {
     return QStringLiteral("Lauke „%1“ reikšmė %2 netinka: ji turi būti nuo %3 iki %4.")

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <cmath>
 #include <limits>
@@ -145,8 +146,9 @@ bool mayDropRefusedInput(QWidget *window)
     if (!refused)
         return true;
     auto *asker = dynamic_cast<RefusedInputAsker *>(window);
-    const bool drop = asker ? asker->askDropRefusedInput(problem)
-                            : askYesNo(window, ControlTexts::refusedOnMove(problem), ControlTexts::RefusedTitle);
+    const bool drop =
+        asker ? asker->askDropRefusedInput(problem)
+              : askYesNo(window, ControlTexts::refusedOnMove(problem), ControlTexts::RefusedTitle);
     if (!drop)
         refused->setFocus();
     return drop;
@@ -186,6 +188,28 @@ DbEdit::DbEdit(Table &table, const QString &fieldName, const QString &caption, Q
     refresh();
 }
 
+void DbEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool number = canEdit() && m_table->definition().fields[m_field].type == FieldType::Number;
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event->text();
+    if (number && !command && !typed.isEmpty() && typed.front().isPrint()) {
+        bool fits = true;
+        for (QChar c : typed)
+            fits = fits && (c.isDigit() && c.unicode() < 0x80);
+        // A minus sign only where a negative number may stand: first, in a field that takes one.
+        if (typed == QLatin1String("-") && m_min < 0 && cursorPosition() == 0 && !text().startsWith('-'))
+            fits = true;
+        if (!fits) {
+            QStatusTipEvent tip(ControlTexts::digitsOnly(m_caption, typed));
+            QCoreApplication::sendEvent(this, &tip);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void DbEdit::refresh()
 {
     if (m_storing)
@@ -219,8 +243,8 @@ void DbMemo::insertFromMimeData(const QMimeData *source)
     // A paste that would make the text too long never enters the control: laying out a text of millions
     // of characters would stop the window for a long while.
     if (source->hasText()) {
-        const qsizetype after = document()->characterCount() - 1 - textCursor().selectedText().size() +
-                                source->text().size();
+        const qsizetype after =
+            document()->characterCount() - 1 - textCursor().selectedText().size() + source->text().size();
         if (after > MaxMemoLength) {
             showMessage(window(), ControlTexts::tooLong(caption(), int(after), MaxMemoLength),
                         ControlTexts::RefusedTitle, MessageIcon::Warning);

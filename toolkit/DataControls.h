@@ -91,6 +91,12 @@ public:
     DbEdit(Table &table, const QString &fieldName, const QString &caption, QWidget *parent = nullptr);
 
     void refresh() override;
+
+protected:
+    // In a number field a typed key that cannot be part of a whole number is not inserted; instead of a
+    // message box on every key the reason goes to the window's status line (a status tip event). A
+    // pasted text is checked as before.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Multi-line edit; stored lines are separated by CR LF. With word wrap, long lines wrap on screen only.

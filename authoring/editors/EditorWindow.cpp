@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -75,6 +76,27 @@ std::vector<std::vector<Record>> ExerciseEditor::shownRecords()
         all.push_back(copy.allRecords());
     }
     return all;
+}
+
+bool ExerciseEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip && m_status) {
+        m_status->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+QLabel *ExerciseEditor::makeStatusLine()
+{
+    if (!m_status) {
+        m_status = new QLabel;
+        m_status->setObjectName(QStringLiteral("StatusLine"));
+        m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_status->setTextFormat(Qt::PlainText);
+        m_status->setMinimumHeight(m_status->fontMetrics().height() + 6);
+    }
+    return m_status;
 }
 
 void ExerciseEditor::keyPressEvent(QKeyEvent *event)
@@ -227,6 +249,7 @@ QWidget *ExerciseEditor::buildPanels(const QStringList &helpLines, int helpHeigh
     ScrollBox->setFocusPolicy(Qt::NoFocus); // Tab goes from field to field, never to the frame around them
     rest->addWidget(ScrollBox);
     layout->addWidget(Panel2, 1);
+    layout->addWidget(makeStatusLine());
 
     auto *area = new QWidget;
     ScrollBox->setWidget(area);

@@ -44,6 +44,10 @@ protected:
     // "Ne" closes without writing anything, the records back as they were when the editor opened, and
     // "Atšaukti" goes back to the editor. Without changes Esc simply closes.
     void keyPressEvent(QKeyEvent *event) override;
+    // Status tips (a hint, or a field's word on a key it did not take) go to the status line.
+    bool event(QEvent *event) override;
+    // The one-line status line at the window's foot (buildPanels adds it itself).
+    QLabel *makeStatusLine();
 
     // Commits and writes the editor's tables; throws AppError when it cannot. The tables stay open.
     virtual void FormClose() = 0;
@@ -90,6 +94,7 @@ private:
 
     bool m_closed = false;
     QLabel *m_note = nullptr;
+    QLabel *m_status = nullptr;
     QString m_markupNote, m_fitNote;
     QTimer *m_fitTimer = nullptr;
     bool m_shown = false;

@@ -32,7 +32,7 @@ TTestoSuIsbrZodzApras::TTestoSuIsbrZodzApras(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::UnderlineCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(480, 498);
+    resize(480, 518);
 
     QWidget *area = buildPanels(EditorTexts::UnderlineHelp, 49);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,7 +19,7 @@ TTeorijosTForm::TTeorijosTForm(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::TheoryCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    resize(661, 456);
+    resize(661, 476);
 
     QWidget *area = buildPanels(EditorTexts::TheoryHelp, 41);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -22,7 +22,7 @@ TTestoSuNesiojZodForma::TTestoSuNesiojZodForma(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::MovableCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(595, 434);
+    resize(595, 454);
 
     QWidget *area = buildPanels(EditorTexts::MovableHelp, 49);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -63,7 +63,7 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     setWindowTitle(EditorTexts::SimpleCaption);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    resize(509, 449);
+    resize(509, 469);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +75,7 @@ TPaprTestKur::TPaprTestKur(TKlausDlg &ask, QWidget *parent)
     layout->addWidget(top);
     layout->addWidget(middle);
     layout->addWidget(bottom, 1);
+    layout->addWidget(makeStatusLine());
     bottom->setMinimumHeight(230);
     buildTop(top);
     buildQuestion(middle);

@@ -224,6 +224,7 @@ private slots:
     void fitNoteFollowsTheTyping();
     void escapeWithChangesAsks_data();
     void escapeWithChangesAsks();
+    void letterInANumberFieldIsToldInTheStatusLine();
 
 private:
     void fillStore();
@@ -1150,6 +1151,21 @@ void EditorsTest::escapeWithChangesAsks()
         QVERIFY(AuthoringInstallation::storeBytes() != before);
     else
         QCOMPARE(AuthoringInstallation::storeBytes(), before);
+}
+
+void EditorsTest::letterInANumberFieldIsToldInTheStatusLine()
+{
+    AuthoringInstallation install;
+    fillStore();
+    runEditor(Kind::Movable, QStringLiteral("1"), [&](QDialog *editor) {
+        auto *width = childOf<QLineEdit>(editor, "DBEdit1");
+        typeOver(width, QStringLiteral("7o0"));
+        QCOMPARE(width->text(), QStringLiteral("70"));
+        QCOMPARE(childOf<QLabel>(editor, "StatusLine")->text(),
+                 QStringLiteral("Lauke „Ilgis“ rašomi tik skaitmenys: „o“ neįrašyta."));
+    });
+    QVERIFY(install.messages.isEmpty());
+    QCOMPARE(records(StoreTable::Movable).first().value("Ilgis").toInt(), 70);
 }
 
 QTEST_MAIN(EditorsTest)

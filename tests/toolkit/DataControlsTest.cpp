@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void refusedInputKeepsTextAndField();
     void navigatorAndGrid();
     void memoTakesNoMoreThanItsLimit();
+    void numberFieldTakesDigitsOnly();
 
 private:
     QList<ShownMessage> messages;
@@ -167,6 +169,63 @@ void DataControlsTest::refusedInputKeepsTextAndField()
     QCOMPARE(t.asText(field), QStringLiteral("4"));
     QVERIFY(edit.inputProblem().isEmpty());
     QCOMPARE(messages.size(), 2);
+}
+
+namespace {
+// A window that keeps the status tips its controls send, as a status line shows them.
+class TipWindow : public QWidget
+{
+public:
+    QStringList tips;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::StatusTip) {
+            tips << static_cast<QStatusTipEvent *>(e)->tip();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+} // namespace
+
+// Typed keys that cannot be part of a whole number are not inserted and no box appears: the status line
+// says why. A minus sign goes in only first, and only where the field takes negative numbers. A paste
+// is checked as before and refused once with its message.
+void DataControlsTest::numberFieldTakesDigitsOnly()
+{
+    Table t("T");
+    fill(t);
+    TipWindow w;
+    DbEdit edit(t, "Count", "Kiekis", &w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, "1a2,-");
+    QCOMPARE(edit.text(), QStringLiteral("12"));
+    QCOMPARE(t.asText("Count"), QStringLiteral("12"));
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(w.tips, (QStringList{"Lauke „Kiekis“ rašomi tik skaitmenys: „a“ neįrašyta.",
+                                  "Lauke „Kiekis“ rašomi tik skaitmenys: „,“ neįrašyta.",
+                                  "Lauke „Kiekis“ rašomi tik skaitmenys: „-“ neįrašyta."}));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier); // a command, not a letter: select all
+    QCOMPARE(edit.selectedText(), QStringLiteral("12"));
+    edit.setNumberRange(-10, 10);
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, "-");
+    QCOMPARE(edit.text(), QStringLiteral("-12")); // taken, though out of range: the range speaks below
+    QCOMPARE(messages.size(), 1);
+    edit.selectAll();
+    edit.insert("4");
+    messages.clear();
+    QGuiApplication::clipboard()->setText("x5");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().text.contains("„x“"));
+    QCOMPARE(t.asText("Count"), QStringLiteral("4"));
 }
 
 // A paste of a million characters never enters a memo (its layout would stop the window); what fits the
