@@ -3,12 +3,14 @@
 #include "AuthoringTexts.h"
 #include "Konstant.h"
 #include "Messages.h"
+#include "QtTexts.h"
 
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
     ReportingApplication app(argc, argv);
+    installQtTranslations(app);
     InstallDir = installDirOf(QCoreApplication::applicationFilePath());
     BuildPaths();
     QApplication::setApplicationName(AuthoringTexts::AppTitle);

@@ -3,6 +3,7 @@
 #include "Konstant.h"
 #include "Messages.h"
 #include "PlayerTexts.h"
+#include "QtTexts.h"
 #include "Random.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     ReportingApplication app(argc, argv);
+    installQtTranslations(app);
     seedProgramRandom(unsigned(QDateTime::currentMSecsSinceEpoch()));
     InstallDir = installDirOf(QCoreApplication::applicationFilePath());
     BuildPaths();

@@ -2,12 +2,18 @@
 #include "Help.h"
 #include "JetButton.h"
 #include "Picture.h"
+#include "QtTexts.h"
 #include "TextPrinter.h"
 #include "WidgetTestSupport.h"
 
 #include <QAction>
 #include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 
 class Thrower : public QObject
 {
@@ -37,6 +43,7 @@ private slots:
     void picturesThatCannotBeReadNameTheFile();
     void textPrinterWritesPagesToAPdf();
     void windowFontKeepsFaceSizeAndDropsStyle();
+    void qtsOwnTextsAreLithuanian(); // last: the translations stay installed
 };
 
 void ToolkitTest::pickRandomFileStepsThroughTheListingWithWrapAround()
@@ -265,6 +272,30 @@ int main(int argc, char *argv[])
     ReportingApplication app(argc, argv);
     ToolkitTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void ToolkitTest::qtsOwnTextsAreLithuanian()
+{
+    installQtTranslations(*qApp);
+    QMessageBox box(QMessageBox::Question, "Klausimas", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Gerai"));
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Taip"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Ne"));
+    // A one-line field's menu from Debian's file, a multi-line field's from ours.
+    QLineEdit line;
+    std::unique_ptr<QMenu> lineMenu(line.createStandardContextMenu());
+    QPlainTextEdit memo;
+    std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+    for (QMenu *menu : {lineMenu.get(), memoMenu.get()}) {
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text().section('\t', 0, 0);
+        QVERIFY2(!texts.contains("&Undo") && !texts.contains("&Paste") && !texts.contains("Select All"),
+                 qPrintable(texts.join(", ")));
+    }
+    QCOMPARE(memoMenu->actions().first()->text().section('\t', 0, 0), QStringLiteral("&Atšaukti"));
 }
 
 #include "ToolkitTest.moc"
