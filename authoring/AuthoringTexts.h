@@ -46,6 +46,10 @@ inline const QString HintRename =
 inline const QString NumberColumn = QStringLiteral("Numeris");
 inline const QString KindColumn = QStringLiteral("Tipas");
 inline const QString TitleColumn = QStringLiteral("Pavadinimas");
+inline QString listRowName(int row)
+{
+    return QStringLiteral("%1 eilutė").arg(row);
+}
 inline const QString HintLabel = QStringLiteral("Užuomina");
 inline const QString HintHint =
     QStringLiteral("Užuomina, kurią mokinys matys užvedęs pelę ant šio meniu elemento");

@@ -120,6 +120,7 @@ QToolButton *TMainForm::toolButton(QWidget *bar, const char *name, const char *p
         QPixmap(QStringLiteral(":/authoring-pictures/%1.bmp").arg(QString::fromLatin1(picture))))));
     b->setFocusPolicy(Qt::NoFocus);
     setHint(b, hint);
+    b->setAccessibleName(hint); // a picture alone says nothing to a screen reader
     return b;
 }
 
@@ -180,6 +181,8 @@ QWidget *TMainForm::createMenuGroup()
     MeniuOutline = new QTreeWidget;
     MeniuOutline->setObjectName(QStringLiteral("MeniuOutline"));
     MeniuOutline->setHeaderHidden(true);
+    MeniuOutline->setHeaderLabel(AuthoringTexts::MenuGroup); // read out, though not shown
+    MeniuOutline->setAccessibleName(AuthoringTexts::MenuGroup);
     MeniuOutline->setColumnCount(1);
     MeniuOutline->setUniformRowHeights(true);
     MeniuOutline->setSelectionMode(QAbstractItemView::SingleSelection);

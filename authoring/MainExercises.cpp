@@ -251,6 +251,9 @@ void TMainForm::MeniuDSDataChange()
     }
     for (int c = 0; c < 3; ++c)
         TestaiStrGrid->setItem(n, c, new QTableWidgetItem);
+    // The rows' headers are hidden, but read out: a line's place in words, not a bare number.
+    for (int r = 0; r <= n; ++r)
+        TestaiStrGrid->setVerticalHeaderItem(r, new QTableWidgetItem(AuthoringTexts::listRowName(r + 1)));
     // Another element starts on its first line; the same element keeps its row, on a line when it has one.
     const int row = element != m_gridElement ? 0 : std::clamp(kept, 0, std::max(n - 1, 0));
     m_gridElement = element;

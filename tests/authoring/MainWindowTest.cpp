@@ -5,7 +5,9 @@
 #include "Password.h"
 #include "Settings.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
@@ -33,6 +35,7 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void rimvelaSpeaksToAssistiveTechnology();
     void passwordGate_data();
     void passwordGate();
     void passwordDialogIsLeftByGeraiEscOrClose();
@@ -683,6 +686,44 @@ void MainWindowTest::questionDialog()
         QCOMPARE(dialog.Ask(QStringLiteral("Ar tikrai?"), QStringLiteral("Antraštė")), result);
         QCOMPARE(dialog.result(), result); // the result stays in the dialog
     }
+}
+
+// Every button says what it does, the tree and the list have names, and no header is read out as a bare
+// number.
+void MainWindowTest::rimvelaSpeaksToAssistiveTechnology()
+{
+    AuthoringInstallation inst;
+    saveStore(StoreTable::Menu,
+              {{{"Id", 1}, {"Komandos", "00001          Teorijos langas\r\n"}}, {{"Id", 2}}, {{"Id", 3}}});
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Daiktavardis[00001]");
+    for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(&w))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(b->objectName()));
+    }
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(child<QWidget>(w, "MeniuOutline"))->text(QAccessible::Name),
+        QStringLiteral("Programos meniu"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(child<QWidget>(w, "TestaiStrGrid"));
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Pratimai, susieti su meniu elementu"));
+    const QRegularExpression bareNumber(QStringLiteral("^\\s*\\d+\\s*$"));
+    int headers = 0;
+    for (QAccessibleInterface *tree :
+         {list, QAccessible::queryAccessibleInterface(child<QWidget>(w, "MeniuOutline"))})
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface *c = tree->child(i);
+            if (c && (c->role() == QAccessible::RowHeader || c->role() == QAccessible::ColumnHeader)) {
+                ++headers;
+                QVERIFY2(!bareNumber.match(c->text(QAccessible::Name)).hasMatch(),
+                         qPrintable(c->text(QAccessible::Name)));
+            }
+        }
+    QVERIFY(headers > 0);
+    QuestionAnswerer no({false});
+    w.close();
 }
 
 QTEST_MAIN(MainWindowTest)
