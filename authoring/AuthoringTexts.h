@@ -37,6 +37,8 @@ inline const QString HintExit = QStringLiteral("Baigti Rimvela darbą");
 inline const QString HintTree = QStringLiteral("Programos meniu elementai");
 inline const QString HintCaption = QStringLiteral("Meniu elemento pavadinimas");
 inline const QString HintNumber = QStringLiteral("Meniu elemento numeris");
+inline const QString HintSearch =
+    QStringLiteral("Ieškoti meniu punkto pagal pavadinimo dalį (Ctrl+P; kitas rastas – F3)");
 inline const QString HintNewElement = QStringLiteral("Naujas meniu elementas");
 inline const QString HintNewCatalog = QStringLiteral("Naujas meniu katalogas");
 inline const QString HintRename =

@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "AuthoringTexts.h"
 #include "ControlTexts.h"
+#include "EditorTexts.h"
 #include "Encoding.h"
 #include "FontChooser.h"
 #include "Help.h"
@@ -136,6 +137,7 @@ void TMainForm::createToolbar(QWidget *bar)
     SpeedButton4 = toolButton(bar, "SpeedButton4", "sutraukti", HintCollapse);
     SpeedButton5 = toolButton(bar, "SpeedButton5", "isplesti_visus", HintExpandAll);
     SpeedButton6 = toolButton(bar, "SpeedButton6", "sutraukti_visus", HintCollapseAll);
+    SearchButton = toolButton(bar, "SearchButton", "ieskoti", HintSearch);
     SpeedButton10 = toolButton(bar, "SpeedButton10", "apie_mygtukas", HintAbout);
     SpeedButton9 = toolButton(bar, "SpeedButton9", "pagalba", HintHelp);
     SpeedButton8 = toolButton(bar, "SpeedButton8", "baigti", HintExit);
@@ -149,6 +151,7 @@ void TMainForm::createToolbar(QWidget *bar)
     connect(SpeedButton4, &QToolButton::clicked, this, &TMainForm::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TMainForm::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TMainForm::SpeedButton6Click);
+    connect(SearchButton, &QToolButton::clicked, this, &TMainForm::Meniuelementopaieka1Click);
     connect(SpeedButton10, &QToolButton::clicked, this, &TMainForm::Apie1Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TMainForm::SpeedButton9Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TMainForm::Baigtidarb1Click);
@@ -167,6 +170,8 @@ void TMainForm::createToolbar(QWidget *bar)
     row->addWidget(SpeedButton4);
     row->addWidget(SpeedButton5);
     row->addWidget(SpeedButton6);
+    row->addSpacing(12);
+    row->addWidget(SearchButton);
     row->addStretch();
     row->addWidget(SpeedButton10);
     row->addWidget(SpeedButton9);
@@ -299,7 +304,7 @@ void TMainForm::createPopupMenu()
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
-    Pagalba1 = addHelpEntry(this, HelpContents); // F1
+    Pagalba1 = addHelpEntry(this, EditorHelpTopics::Teacher); // F1
     PopupMenu1->addAction(Pagalba1);
     // Ctrl+P works in the whole window, but the entry is not shown in the pop-up menu.
     Meniuelementopaieka1 = new QAction(AuthoringTexts::SearchEntry, this);
@@ -355,12 +360,12 @@ QString TMainForm::statusText() const
 
 void TMainForm::Pagalba1Click()
 {
-    openHelp(this, HelpContents);
+    openHelp(this, EditorHelpTopics::Teacher);
 }
 
 void TMainForm::SpeedButton9Click()
 {
-    openHelp(this, HelpContents);
+    openHelp(this, EditorHelpTopics::Teacher);
 }
 
 void TMainForm::Apie1Click()

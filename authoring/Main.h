@@ -195,7 +195,7 @@ private:
     QPushButton *BitBtn3, *NaujasElementasBtn, *NaujasKatalogasBtn;
     QToolButton *SpeedButton1, *SpeedButton2, *IVirsuButton, *IApaciaButton, *TrintiButton;
     QToolButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
-    QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8;
+    QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8, *SearchButton;
     QGroupBox *MenuGroup, *ElementGroup;
     QWidget *ExerciseGroup;
     QTableWidget *TestaiStrGrid;

@@ -253,7 +253,7 @@ void TMainForm::UpdateTreeButtons()
     const bool empty = m_outline.isEmpty();
     for (QWidget *b :
          std::initializer_list<QWidget *>{IVirsuButton, IApaciaButton, TrintiButton, SpeedButton3,
-                                          SpeedButton4, SpeedButton5, SpeedButton6, BitBtn3})
+                                          SpeedButton4, SpeedButton5, SpeedButton6, BitBtn3, SearchButton})
         b->setEnabled(!empty);
     ExerciseGroup->setVisible(!empty);
     if (empty)

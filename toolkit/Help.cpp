@@ -47,7 +47,10 @@ HelpFile parseHelpFile(const QString &text)
         }
         if (line.trimmed().isEmpty())
             endParagraph();
-        else
+        else if (line.trimmed().startsWith(QLatin1String("- "))) { // a list item: a paragraph of its own
+            endParagraph();
+            paragraph = line.trimmed();
+        } else
             paragraph += (paragraph.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
     }
     endParagraph();
@@ -68,6 +71,7 @@ QString helpTopicHtml(const HelpTopic &topic)
 {
     static const QRegularExpression link(QStringLiteral("\\{(\\d+)\\|([^}]*)\\}"));
     QString html = QStringLiteral("<h2 style='color:#1d4f91'>%1</h2>").arg(topic.title.toHtmlEscaped());
+    bool inList = false;
     for (const QString &p : topic.paragraphs) {
         QString body;
         qsizetype at = 0;
@@ -80,11 +84,18 @@ QString helpTopicHtml(const HelpTopic &topic)
             at = m.capturedEnd();
         }
         body += p.mid(at).toHtmlEscaped();
-        if (body.startsWith(QLatin1String("- ")))
-            html += QStringLiteral("<p style='margin-left:16px'>&bull; %1</p>").arg(body.mid(2));
+        // Items in a row make one list.
+        const bool item = body.startsWith(QLatin1String("- "));
+        if (item != inList)
+            html += item ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
+        inList = item;
+        if (item)
+            html += QStringLiteral("<li>%1</li>").arg(body.mid(2));
         else
             html += QStringLiteral("<p>%1</p>").arg(body);
     }
+    if (inList)
+        html += QStringLiteral("</ul>");
     return html;
 }
 

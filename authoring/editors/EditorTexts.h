@@ -118,6 +118,7 @@ inline const QStringList UnderlineHelp = {
 
 // Help topics of the editors.
 namespace EditorHelpTopics {
+inline constexpr int Teacher = 8; // Rimvela's own topic, the teachers' way in
 inline constexpr int Theory = 9;
 inline constexpr int Simple = 11;
 inline constexpr int Movable = 12;

@@ -634,7 +634,7 @@ void MainWindowTest::helpAndPopupMenu()
         letIn(w);
         QTest::keyClick(&w, Qt::Key_F1);
         click(w, "SpeedButton9");
-        QCOMPARE(topics, (QList<int>{HelpContents, HelpContents}));
+        QCOMPARE(topics, (QList<int>{8, 8})); // the teachers' topic; its links lead to the rest
         auto *popup = w.findChild<QMenu *>();
         QVERIFY(popup);
         QCOMPARE(popup->actions().size(), 1);

@@ -652,6 +652,15 @@ void MenuTreeTest::searchAgainWithF3()
         QTest::keyClick(&w, Qt::Key_F3);
         QCOMPARE(selectedText(w), item);
     }
+    // The toolbar's search button opens the same search.
+    whenShown([](QWidget *dialog) {
+        auto *search = qobject_cast<TPaieskosForma *>(dialog);
+        QVERIFY(search);
+        search->Edit1->setText("gam");
+        QTest::mouseClick(search->OKBtn, Qt::LeftButton);
+    });
+    click(w, "SearchButton");
+    QCOMPARE(selectedText(w), QStringLiteral("Gamta[00003]"));
     QVERIFY(inst.messages.isEmpty());
     leave(w);
 }

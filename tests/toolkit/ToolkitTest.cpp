@@ -134,15 +134,20 @@ void ToolkitTest::messageBoxesSitOverTheWindowInUse()
 
 void ToolkitTest::helpFileTopicsParagraphsAndLinks()
 {
-    const HelpFile help = parseHelpFile(
-        QStringLiteral("; komentaras\r\nprieš temas\r\n=1 Turinys\r\nPirma eilutė\r\nantra eilutė\r\n\r\n"
-                       "- {5|Teorija}\r\n=5  Teorijos langas \r\nTekstas\r\n=5 Kartojasi\r\nx\r\n"));
+    const HelpFile help = parseHelpFile(QStringLiteral(
+        "; komentaras\r\nprieš temas\r\n=1 Turinys\r\nPirma eilutė\r\nantra eilutė\r\n\r\n"
+        "- {5|Teorija}\r\n- Antras\r\npunktas\r\nPo sąrašo\r\n=5  Teorijos langas \r\nTekstas\r\n"
+        "=5 Kartojasi\r\nx\r\n"));
     QCOMPARE(help.keys(), (QList<int>{1, 5}));
     QCOMPARE(help[1].title, QStringLiteral("Turinys"));
-    QCOMPARE(help[1].paragraphs, (QStringList{"Pirma eilutė antra eilutė", "- {5|Teorija}"}));
+    // Every "- " line is an item of its own; a line after one without "- " goes on with it.
+    QCOMPARE(help[1].paragraphs,
+             (QStringList{"Pirma eilutė antra eilutė", "- {5|Teorija}", "- Antras punktas Po sąrašo"}));
     QCOMPARE(help[5].title, QStringLiteral("Teorijos langas"));
     QCOMPARE(help[5].paragraphs, QStringList{"Tekstas"});
-    QVERIFY(helpTopicHtml(help[1]).contains("<a href='topic:5'>Teorija</a>"));
+    QVERIFY(helpTopicHtml(help[1]).contains(
+        "<p>Pirma eilutė antra eilutė</p><ul><li><a href='topic:5'>Teorija</a></li><li>Antras punktas Po "
+        "sąrašo</li></ul>"));
     QVERIFY_THROWS_EXCEPTION(AppError, parseHelpFile(QStringLiteral("be temų\r\n")));
 }
 

@@ -192,6 +192,21 @@ QImage exitProgram()
     });
 }
 
+QImage searchItem()
+{
+    // A magnifying glass over a line of text.
+    return glyph([](QPainter &p) {
+        p.setPen(QPen(QColor(120, 120, 130), 1));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(2, 4.5 + i * 4), QPointF(12, 4.5 + i * 4));
+        p.setPen(QPen(QColor(90, 60, 30), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(13, 13), QPointF(18.5, 18.5));
+        p.setPen(QPen(Outline, 1.5));
+        p.setBrush(QColor(200, 230, 255, 200));
+        p.drawEllipse(QPointF(9.5, 9.5), 5.5, 5.5);
+    });
+}
+
 // The About box picture: an open exercise book with a pencil writing in it.
 QImage aboutPicture()
 {
@@ -256,6 +271,7 @@ bool drawAuthoringPictures(const QString &dir)
         {"sutraukti", expandOne(false)},
         {"isplesti_visus", expandAll(true)},
         {"sutraukti_visus", expandAll(false)},
+        {"ieskoti", searchItem()},
         {"apie_mygtukas", roundSign(QStringLiteral("i"), Blue)},
         {"pagalba", roundSign(QStringLiteral("?"), Green)},
         {"baigti", exitProgram()},
