@@ -214,6 +214,7 @@ void TMainForm::showElementFields(bool element)
     m_elementFieldsOn = element;
     const QSignalBlocker b1(HintEdit), b2(MatomasBox), b3(PasiekiamasBox);
     HintEdit->setText(element ? MainMeniuLentele.asText(QStringLiteral("Hint")) : QString());
+    HintEdit->setCursorPosition(0); // a long hint shows its beginning
     MatomasBox->setChecked(element && MainMeniuLentele.asBool(QStringLiteral("Matomas")));
     PasiekiamasBox->setChecked(element && MainMeniuLentele.asBool(QStringLiteral("Pasiekiamas")));
     for (QWidget *w : std::initializer_list<QWidget *>{HintEdit, MatomasBox, PasiekiamasBox})
