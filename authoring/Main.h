@@ -141,6 +141,9 @@ private:
     // the record and its file as soon as the teacher changes one.
     void showElementFields(bool element);
     void storeElementField(const QString &field, const QVariant &value);
+    // Sets a field of the menu record the table stands on and writes the menu table at once. When either
+    // fails, the error is shown, the record keeps its value, and the result is false.
+    bool writeMenuField(const QString &field, const QVariant &value);
     bool m_elementFieldsOn = false;
 
     // MainStore.cpp

@@ -406,20 +406,8 @@ void TMainForm::moveExercise(int step)
     const int rows = TestaiStrGrid->rowCount() - 1;
     if (line < 0 || line + step < 0 || line + step >= rows || !MainMeniuLentele.hasCurrent())
         return;
-    const bool moved = runReported(this, [&] {
-        const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
-        MainMeniuLentele.edit();
-        MainMeniuLentele.setText(QStringLiteral("Komandos"), moveExerciseLine(memo, line, step));
-        MainMeniuLentele.post();
-        try {
-            saveMenuTable();
-        } catch (const AppError &) {
-            MainMeniuLentele.edit();
-            MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
-            MainMeniuLentele.post();
-            throw;
-        }
-    });
+    const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
+    const bool moved = writeMenuField(QStringLiteral("Komandos"), moveExerciseLine(memo, line, step));
     selectListLine(moved ? line + step : line);
 }
 
@@ -559,20 +547,8 @@ void TMainForm::TrintiBtnClick()
     if (line < 0 || !confirmed(AuthoringTexts::AskDeleteExercise, AuthoringTexts::Caution))
         return;
     // Only the line goes: the exercise's records stay in their tables, so its Id stays taken.
-    runReported(this, [&] {
-        const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
-        MainMeniuLentele.edit();
-        MainMeniuLentele.setText(QStringLiteral("Komandos"), removeExerciseLine(memo, line));
-        MainMeniuLentele.post();
-        try {
-            saveMenuTable();
-        } catch (const AppError &) {
-            MainMeniuLentele.edit();
-            MainMeniuLentele.setText(QStringLiteral("Komandos"), memo);
-            MainMeniuLentele.post();
-            throw;
-        }
-    });
+    const QString memo = MainMeniuLentele.asText(QStringLiteral("Komandos"));
+    writeMenuField(QStringLiteral("Komandos"), removeExerciseLine(memo, line));
 }
 
 // What an exercise positioned in its table lacks to be shown ("teksto", "sakinių", "klausimų"), or empty

@@ -229,14 +229,22 @@ void TMainForm::storeElementField(const QString &field, const QVariant &value)
     const QVariant before = MainMeniuLentele.value(f);
     if (before == value || (!before.isValid() && value == QVariant(QString())))
         return;
-    runReported(this, [&] {
+    writeMenuField(field, value);
+    showElementFields(true);
+}
+
+bool TMainForm::writeMenuField(const QString &field, const QVariant &value)
+{
+    return runReported(this, [&] {
+        const int f = MainMeniuLentele.field(field);
+        const QVariant before = MainMeniuLentele.value(f);
         MainMeniuLentele.edit();
         try {
             MainMeniuLentele.setValue(f, value);
             MainMeniuLentele.post();
             saveMenuTable();
         } catch (const AppError &) {
-            // A text the field cannot hold, or a file that cannot be written: the record stays as it was.
+            // A value the field cannot hold, or a file that cannot be written: the record stays as it was.
             MainMeniuLentele.cancel();
             if (MainMeniuLentele.value(f) != before) {
                 MainMeniuLentele.edit();
@@ -246,7 +254,6 @@ void TMainForm::storeElementField(const QString &field, const QVariant &value)
             throw;
         }
     });
-    showElementFields(true);
 }
 
 void TMainForm::UpdateTreeButtons()

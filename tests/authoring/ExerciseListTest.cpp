@@ -835,6 +835,17 @@ void ExerciseListTest::movingALineChangesThePupilsOrder()
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(storedList(1), b + "\r\n" + a + "\r\n" + c + "\r\n");
     QCOMPARE(grid(w)->currentRow(), 0);
+    // A menu table that cannot be written: the error is shown and the list stays as it is, here and there.
+    QVERIFY(QFile::setPermissions(storeFilePath(StoreTable::Menu),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QTest::keyClick(grid(w), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(inst.messages.size(), 1);
+    QCOMPARE(gridRows(w).first(), QStringLiteral("00002|Teorijos langas"));
+    QCOMPARE(grid(w)->currentRow(), 0);
+    QVERIFY(QFile::setPermissions(storeFilePath(StoreTable::Menu),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    inst.messages.clear();
+    QCOMPARE(storedList(1), b + "\r\n" + a + "\r\n" + c + "\r\n");
     QuestionAnswerer no({false});
     w.close();
 }
