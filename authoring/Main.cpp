@@ -108,6 +108,11 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), KlausDlg(new TKlausDlg(
 
 TMainForm::~TMainForm()
 {
+    // A hint typed but not confirmed is kept, here, while the window is whole: the field's own signal
+    // would come only while its parent is half destroyed.
+    disconnect(HintEdit, nullptr, this, nullptr);
+    if (!m_startRefused && !m_passwordRefused)
+        storeElementField(QStringLiteral("Hint"), HintEdit->text());
     FormDestroy();
 }
 

@@ -218,12 +218,15 @@ void TeacherToPupilTest::hintAndFlagsReachThePupilsMenu()
         QCOMPARE(inst.messages.size(), 1);
         QCOMPARE(hint->text(), QStringLiteral("Pirmoji tema"));
         inst.messages.clear();
-    } // nothing asked at closing: the records were written when they changed
+        clickItem(w, "Gamta[00003]");
+        typeOver(hint, QStringLiteral("Gamtos pamoka")); // no Enter: closing keeps it
+    }
     TPagrindineForma player;
     QMenu *catalog = player.menuBar()->actions().at(0)->menu();
     QCOMPARE(catalog->actions().at(0)->toolTip(), QStringLiteral("Pirmoji tema"));
     QVERIFY(!catalog->actions().at(1)->isEnabled());
     QVERIFY(!player.menuBar()->actions().at(1)->isVisible()); // Gamta
+    QCOMPARE(player.menuBar()->actions().at(1)->toolTip(), QStringLiteral("Gamtos pamoka"));
     QVERIFY2(inst.messages.isEmpty(), qPrintable(inst.messageTexts().join('\n')));
 }
 
