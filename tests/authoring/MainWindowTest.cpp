@@ -124,7 +124,9 @@ void MainWindowTest::passwordThatCannotBeCheckedIsSaidSo_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("damaged hash") << QByteArray("[Pasw]\r\nPasw=$argon2id$v=19$m=8,t=1,p=1$sugadinta\r\n")
                                   << "Slaptažodžio maiša faile";
-    QTest::newRow("cut hash") << ("[Pasw]\r\nPasw=" + quickHash("Slaptas").toLatin1().chopped(5) + "\r\n")
+    // Cut so that its last group of Base64 cannot be decoded (41 characters of 43), whatever the salt;
+    // a cut that leaves whole bytes may still read as a (shorter) hash.
+    QTest::newRow("cut hash") << ("[Pasw]\r\nPasw=" + quickHash("Slaptas").toLatin1().chopped(2) + "\r\n")
                               << "Slaptažodžio maiša faile";
     QTest::newRow("folder") << QByteArray() << "yra aplankas, o ne failas";
 }
