@@ -204,15 +204,7 @@ inline QString renameNotApplied(const QString &caption, const QString &typed)
         .arg(caption, typed);
 }
 
-// Lithuanian count words: 1, 21 elementas; 2-9, 22 elementai; 10-20, 30 elementų.
-inline QString countOf(int n, const char *one, const char *few, const char *many)
-{
-    const int last = n % 10, lastTwo = n % 100;
-    const char *word = last == 1 && lastTwo != 11                    ? one
-                       : last >= 2 && (lastTwo < 12 || lastTwo > 19) ? few
-                                                                     : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
+using DataMessages::countOf;
 inline QString askDeleteElement(const QString &text)
 {
     return QStringLiteral("Ar jūs tikrai norite ištrinti aktyvų meniu elementą „%1“ ?").arg(text);

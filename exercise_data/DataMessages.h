@@ -316,4 +316,164 @@ inline QString passwordLibraryFailed()
     return QStringLiteral("Nepavyko patikrinti ar užšifruoti slaptažodžio (libsodium klaida).");
 }
 
+// Lithuanian count words: 1, 21 elementas; 2-9, 22 elementai; 10-20, 30 elementų.
+inline QString countOf(int n, const char *one, const char *few, const char *many)
+{
+    const int last = n % 10, lastTwo = n % 100;
+    const char *word = last == 1 && lastTwo != 11                    ? one
+                       : last >= 2 && (lastTwo < 12 || lastTwo > 19) ? few
+                                                                     : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+inline QString exerciseNotExported(int id, const QString &kind)
+{
+    return QStringLiteral("Pratimas Nr. %1 (%2) nerastas, neeksportuotas.").arg(id).arg(kind);
+}
+inline QString menuPathNotFound(const QString &path)
+{
+    return QStringLiteral("Meniu punkto %1 nėra.").arg(quoted(path));
+}
+inline QString menuPathAmbiguous(const QString &path, int count)
+{
+    return QStringLiteral(
+               "Meniu punktų %1 yra %2: nurodykite, kurį turite omenyje, pakeitę vieno pavadinimą.")
+        .arg(quoted(path))
+        .arg(count);
+}
+inline QString importTargetNotCatalog(const QString &caption)
+{
+    return QStringLiteral("Po meniu elemento %1 importuoti negalima: pasirinkite katalogą.")
+        .arg(quoted(caption));
+}
+
+// Course packages. Every refusal of a package names it and says what is wrong; `where` tells the place in
+// kursas.json ("2 pratimas, laukas „Teorija“").
+inline QString packageRefused(const QString &package, const QString &why)
+{
+    return QStringLiteral("Kurso paketo %1 importuoti negalima: %2").arg(quoted(package), sentenceEnd(why));
+}
+inline QString packageNotZip(const QString &detail)
+{
+    return reasonWithDetail(QStringLiteral("tai ne zip failas arba jis sugadintas"), detail);
+}
+inline QString packageUnknownMember(const QString &member)
+{
+    return QStringLiteral("jame yra nežinomas failas %1 (kurso pakete būna tik kursas.json)")
+        .arg(quoted(member));
+}
+inline QString packageBadMemberPath(const QString &member)
+{
+    return QStringLiteral("jame yra failas su netinkamu keliu %1").arg(quoted(member));
+}
+inline QString packageMissingJson()
+{
+    return QStringLiteral("jame nėra failo „kursas.json“");
+}
+inline QString packageJsonTooBig(qint64 limit)
+{
+    return QStringLiteral("failas „kursas.json“ per didelis: telpa ne daugiau kaip %1 MB")
+        .arg(limit / (1024 * 1024));
+}
+inline QString packageJsonUnreadable(const QString &detail)
+{
+    return reasonWithDetail(QStringLiteral("failo „kursas.json“ perskaityti nepavyko"), detail);
+}
+inline QString packageJsonSyntax(const QString &detail)
+{
+    return reasonWithDetail(QStringLiteral("failas „kursas.json“ nėra taisyklingas JSON"), detail);
+}
+inline QString packageForeignFormat()
+{
+    return QStringLiteral("failas „kursas.json“ nėra Tilvoros kurso aprašas");
+}
+inline QString packageNewerVersion(int version)
+{
+    return QStringLiteral("paketas yra %1 versijos formato, o ši programa skaito tik 1 versiją").arg(version);
+}
+inline QString packageProblem(const QString &where, const QString &what)
+{
+    return QStringLiteral("%1: %2").arg(where, what);
+}
+inline QString packageUnknownKey(const QString &key)
+{
+    return QStringLiteral("nežinomas narys %1").arg(quoted(key));
+}
+inline QString packageMissingKey(const QString &key)
+{
+    return QStringLiteral("trūksta nario %1").arg(quoted(key));
+}
+inline QString packageWrongType(const QString &key, const QString &expected)
+{
+    return QStringLiteral("narys %1 turi būti %2").arg(quoted(key), expected);
+}
+inline QString packageTooMany(const QString &what, int limit)
+{
+    return QStringLiteral("per daug: %1 (telpa ne daugiau kaip %2)").arg(what).arg(limit);
+}
+inline QString packageTooDeep(int limit)
+{
+    return QStringLiteral("meniu per gilus: daugiau kaip %1 lygių").arg(limit);
+}
+inline QString packageUnknownKind(const QString &kind)
+{
+    return QStringLiteral("nežinomas pratimo tipas %1").arg(quoted(kind));
+}
+inline QString packageUnknownField(const QString &field)
+{
+    return QStringLiteral("tokio lauko %1 nėra").arg(quoted(field));
+}
+inline QString packageNumberOutOfRange(const QString &field, double value, int min, int max)
+{
+    return QStringLiteral("lauko %1 reikšmė %2 netinka: ji turi būti sveikasis skaičius nuo %3 iki %4")
+        .arg(quoted(field), QString::number(value, 'g', 15))
+        .arg(min)
+        .arg(max);
+}
+inline QString packageTextTooLong(const QString &field, qsizetype length, int limit)
+{
+    return QStringLiteral("lauko %1 tekstas per ilgas: %2 ženklų, telpa %3")
+        .arg(quoted(field))
+        .arg(length)
+        .arg(limit);
+}
+inline QString packageBadCharacter(const QString &field, char32_t c)
+{
+    return QStringLiteral("lauke %1 yra ženklas, kurio Windows-1257 neturi (U+%2)")
+        .arg(quoted(field), codePoint(c));
+}
+inline QString packageBadCaption(const QString &caption)
+{
+    return QStringLiteral("meniu punkto pavadinimas %1 netinkamas (tuščias, su „[“, „]“ ar eilutės pabaiga)")
+        .arg(quoted(caption));
+}
+inline QString packageBadReference(int index)
+{
+    return QStringLiteral("nuoroda į pratimą %1, kurio pakete nėra arba kurio tipas kitas").arg(index);
+}
+inline QString packageDuplicateNumber(const QString &field, int number)
+{
+    return QStringLiteral("%1 %2 pasikartoja").arg(quoted(field)).arg(number);
+}
+inline QString packageNotWritten(const QString &package, const QString &why)
+{
+    return QStringLiteral("Kurso paketo %1 įrašyti nepavyko: %2").arg(quoted(package), sentenceEnd(why));
+}
+inline QString packageExerciseAt(int index)
+{
+    return QStringLiteral("%1 pratimas").arg(index);
+}
+inline QString packageQuestionAt(int exercise, int question)
+{
+    return QStringLiteral("%1 pratimo %2 klausimas").arg(exercise).arg(question);
+}
+inline QString packageAnswerAt(int exercise, int question, int answer)
+{
+    return QStringLiteral("%1 pratimo %2 klausimo %3 atsakymas").arg(exercise).arg(question).arg(answer);
+}
+inline QString packageMenuAt(const QString &path)
+{
+    return QStringLiteral("meniu punktas %1").arg(quoted(path));
+}
+
 } // namespace DataMessages

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
-  libsqlite3-dev sqlite3 libsodium-dev
+  libsqlite3-dev sqlite3 libsodium-dev libzip-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   libx11-dev xvfb poppler-utils

@@ -77,7 +77,8 @@ int passwordCommand(const QString &installDir)
     } else {
         readLine(first);
     }
-    const QString problem = newPasswordProblem(QByteArray::fromRawData(first.data(), qsizetype(first.size())));
+    const QString problem =
+        newPasswordProblem(QByteArray::fromRawData(first.data(), qsizetype(first.size())));
     if (!problem.isEmpty()) {
         wipe(first);
         throw AppError(problem);

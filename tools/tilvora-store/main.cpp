@@ -5,10 +5,14 @@
 //   tilvora-store menu TREE.txt meniu.mnu   writes a menu file from a readable UTF-8 outline (TAB-indented)
 //   tilvora-store text FILE.txt FILE        writes a UTF-8 text file as Windows-1257 with CR LF (help files)
 //   tilvora-store password INSTALLDIR       sets the authoring program's password (its hash in TILVORA.INI)
-// The commands that write an installation's files (load, menu, password) hold its lock while they work, as
+//   tilvora-store export INSTALLDIR "Katalogas/Elementas" OUT.zip   a part of the menu as a course package
+//   tilvora-store import INSTALLDIR IN.zip ["Katalogas"]             adds a course package's part of the menu
+// The commands that write an installation's files (load, menu, password, import; export too, so that it
+// reads the files whole) hold its lock while they work, as
 // Rimvela does, and refuse when another program holds it.
 
 #include "AppError.h"
+#include "CourseCommands.h"
 #include "DataMessages.h"
 #include "Encoding.h"
 #include "InstallationCheck.h"
@@ -40,7 +44,9 @@ int usage()
                            "  tilvora-store check DIEGIMO_APLANKAS\n"
                            "  tilvora-store menu MEDIS.txt meniu.mnu\n"
                            "  tilvora-store text TEKSTAS.txt FAILAS\n"
-                           "  tilvora-store password DIEGIMO_APLANKAS\n";
+                           "  tilvora-store password DIEGIMO_APLANKAS\n"
+                           "  tilvora-store export DIEGIMO_APLANKAS \"Katalogas/Elementas\" PAKETAS.zip\n"
+                           "  tilvora-store import DIEGIMO_APLANKAS PAKETAS.zip [\"Katalogas\"]\n";
     return 2;
 }
 
@@ -139,6 +145,10 @@ int main(int argc, char *argv[])
             return text(args[1], args[2]);
         if (args.size() == 2 && args[0] == QLatin1String("password"))
             return passwordCommand(args[1]);
+        if (args.size() == 4 && args[0] == QLatin1String("export"))
+            return exportCommand(args[1], args[2], args[3]);
+        if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("import"))
+            return importCommand(args[1], args[2], args.value(3));
         return usage();
     } catch (const AppError &e) {
         QTextStream(stderr) << e.message() << '\n';
