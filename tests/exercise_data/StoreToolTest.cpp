@@ -1,4 +1,5 @@
 // Runs the real tilvora-store executable, as a maintainer would.
+#include "CoursePackage.h"
 #include "Encoding.h"
 #include "Table.h"
 #include "TestSupport.h"
@@ -278,7 +279,8 @@ TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
     const QList<QByteArray> before = contents();
     QLockFile held(path(".rimvela.lock"));
     ASSERT_TRUE(held.tryLock(0));
-    const QString holder = QStringLiteral("(procesas %1, kompiuteris ").arg(QCoreApplication::applicationPid());
+    const QString holder =
+        QStringLiteral("(procesas %1, kompiuteris ").arg(QCoreApplication::applicationPid());
     const struct
     {
         QStringList args;
@@ -293,7 +295,8 @@ TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
     for (const auto &run : runs) {
         const ToolRun r = tool(run.args, run.input, run.program);
         EXPECT_EQ(r.exitCode, 1) << run.args.join(' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("dabar dirba ")) && r.err.contains(holder)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("dabar dirba ")) && r.err.contains(holder))
+            << r.err.toStdString();
     }
     EXPECT_EQ(contents(), before);
     held.unlock();
@@ -309,4 +312,50 @@ TEST_F(StoreToolTest, MenuOutlineErrorsNameTheOutlinesOwnLines)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(path("tree.txt") + ":6: Meniu failo 6 eilutė")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("meniu.mnu")));
+}
+
+// Export and import through the tool: the part of the menu goes to a package and into another folder under
+// a catalog named by its path; a package that is refused, or a path that names nothing, changes no file.
+TEST_F(StoreToolTest, ExportAndImportCoursePackages)
+{
+    makeInstallation("Kursas\r\n\tLinksniai[00001]\r\n");
+    const ToolRun exported = tool({"export", dir(), "Kursas", path("kursas.zip")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("Eksportuota: 1 katalogas, 1 elementas, 4 pratimai.\n"));
+
+    QTemporaryDir other;
+    const QString target = other.path() + QLatin1Char('/');
+    QDir().mkpath(target + "Data");
+    for (const QString &name : tableNames)
+        QFile::copy(path("Data/" + name + ".cds"), target + "Data/" + name + ".cds");
+    writeBytes(target + "meniu.mnu", encodeWindows1257("Kitas\r\n\tSenas[00001]\r\n"));
+    const auto files = [&] {
+        QList<QByteArray> all;
+        for (const QString &name : tableNames)
+            all << readBytes(target + "Data/" + name + ".cds");
+        all << readBytes(target + "meniu.mnu");
+        return all;
+    };
+    const QList<QByteArray> before = files();
+    writeBytes(path("blogas.zip"), "ne zip");
+    for (const QStringList &args : {QStringList{"import", target, path("blogas.zip")},
+                                    QStringList{"import", target, path("kursas.zip"), "Kitas/Nėra"}}) {
+        const ToolRun refused = tool(args);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_FALSE(refused.err.isEmpty());
+        EXPECT_EQ(files(), before);
+    }
+    EXPECT_TRUE(tool({"import", target, path("blogas.zip")}).err.contains("blogas.zip"));
+    EXPECT_TRUE(tool({"import", target, path("kursas.zip"), "Kitas/Nėra"}).err.contains("„Kitas/Nėra“"));
+
+    const ToolRun imported = tool({"import", target, path("kursas.zip"), "Kitas"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("Importuota: 1 katalogas, 1 elementas, 4 pratimai.\n"));
+    EXPECT_EQ(decodeWindows1257(readBytes(target + "meniu.mnu")),
+              QStringLiteral("Kitas\r\n\tSenas[00001]\r\n\tKursas\r\n\t\tLinksniai[00003]\r\n"));
+    const ToolRun again = tool({"export", target, "Kitas/Kursas", path("vel.zip")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, exported.out);
+    EXPECT_EQ(courseToJson(readCoursePackage(path("vel.zip"))),
+              courseToJson(readCoursePackage(path("kursas.zip"))));
 }
