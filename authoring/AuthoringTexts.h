@@ -37,6 +37,30 @@ inline const QString HintExit = QStringLiteral("Baigti Rimvela darbą");
 inline const QString HintTree = QStringLiteral("Programos meniu elementai");
 inline const QString HintCaption = QStringLiteral("Meniu elemento pavadinimas");
 inline const QString HintNumber = QStringLiteral("Meniu elemento numeris");
+inline const QString ExportTitle = QStringLiteral("Eksportuoti");
+inline const QString ImportTitle = QStringLiteral("Importuoti");
+inline const QString ExportEntry = QStringLiteral("Eksportuoti...");
+inline const QString ImportEntry = QStringLiteral("Importuoti...");
+inline const QString HintExport =
+    QStringLiteral("Eksportuoti pažymėtą katalogą ar elementą su jo pratimais į kurso paketą (.zip)");
+inline const QString HintImport = QStringLiteral("Importuoti kurso paketą (.zip) po pažymėtu katalogu");
+inline const QString PackageFilter = QStringLiteral("Kurso paketai (*.zip)");
+inline QString exported(const QString &counts, const QStringList &missing)
+{
+    QString text = QStringLiteral("Eksportuota: %1.").arg(counts);
+    if (!missing.isEmpty())
+        text += QLatin1Char('\n') + missing.join(QLatin1Char('\n'));
+    return text;
+}
+inline QString askImport(const QString &catalog, const QString &counts)
+{
+    return catalog.isEmpty() ? QStringLiteral("Bus pridėta meniu viršuje: %1. Tęsti?").arg(counts)
+                             : QStringLiteral("Bus pridėta po „%1“: %2. Tęsti?").arg(catalog, counts);
+}
+inline QString imported(const QString &counts)
+{
+    return QStringLiteral("Importuota: %1. Lentelės ir meniu failas įrašyti.").arg(counts);
+}
 inline const QString HintSearch =
     QStringLiteral("Ieškoti meniu punkto pagal pavadinimo dalį (Ctrl+P; kitas rastas – F3)");
 inline const QString HintNewElement = QStringLiteral("Naujas meniu elementas");

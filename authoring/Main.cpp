@@ -143,6 +143,8 @@ void TMainForm::createToolbar(QWidget *bar)
     SpeedButton5 = toolButton(bar, "SpeedButton5", "isplesti_visus", HintExpandAll);
     SpeedButton6 = toolButton(bar, "SpeedButton6", "sutraukti_visus", HintCollapseAll);
     SearchButton = toolButton(bar, "SearchButton", "ieskoti", HintSearch);
+    ExportButton = toolButton(bar, "ExportButton", "eksportuoti", HintExport);
+    ImportButton = toolButton(bar, "ImportButton", "importuoti", HintImport);
     SpeedButton10 = toolButton(bar, "SpeedButton10", "apie_mygtukas", HintAbout);
     SpeedButton9 = toolButton(bar, "SpeedButton9", "pagalba", HintHelp);
     SpeedButton8 = toolButton(bar, "SpeedButton8", "baigti", HintExit);
@@ -157,6 +159,8 @@ void TMainForm::createToolbar(QWidget *bar)
     connect(SpeedButton5, &QToolButton::clicked, this, &TMainForm::SpeedButton5Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TMainForm::SpeedButton6Click);
     connect(SearchButton, &QToolButton::clicked, this, &TMainForm::Meniuelementopaieka1Click);
+    connect(ExportButton, &QToolButton::clicked, this, &TMainForm::EksportuotiClick);
+    connect(ImportButton, &QToolButton::clicked, this, &TMainForm::ImportuotiClick);
     connect(SpeedButton10, &QToolButton::clicked, this, &TMainForm::Apie1Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TMainForm::SpeedButton9Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TMainForm::Baigtidarb1Click);
@@ -177,6 +181,9 @@ void TMainForm::createToolbar(QWidget *bar)
     row->addWidget(SpeedButton6);
     row->addSpacing(12);
     row->addWidget(SearchButton);
+    row->addSpacing(12);
+    row->addWidget(ExportButton);
+    row->addWidget(ImportButton);
     row->addStretch();
     row->addWidget(SpeedButton10);
     row->addWidget(SpeedButton9);
@@ -311,6 +318,9 @@ void TMainForm::createPopupMenu()
     PopupMenu1 = new QMenu(this);
     Pagalba1 = addHelpEntry(this, EditorHelpTopics::Teacher); // F1
     PopupMenu1->addAction(Pagalba1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(AuthoringTexts::ExportEntry, this, &TMainForm::EksportuotiClick);
+    PopupMenu1->addAction(AuthoringTexts::ImportEntry, this, &TMainForm::ImportuotiClick);
     // Ctrl+P works in the whole window, but the entry is not shown in the pop-up menu.
     Meniuelementopaieka1 = new QAction(AuthoringTexts::SearchEntry, this);
     Meniuelementopaieka1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -78,6 +78,11 @@ public:
     void SpeedButton1Click(); // read the menu file
     void SpeedButton2Click(); // write the menu file
     void Meniuelementopaieka1Click();
+    // Course packages: the selected item with everything under it to a .zip file; a package's part of the
+    // menu added under the selected catalog (at the top level when an element or nothing is selected),
+    // its tables and the menu file written, all or nothing.
+    void EksportuotiClick();
+    void ImportuotiClick();
 
     // The exercise list of the selected element
     void MeniuDSDataChange(); // rebuilds the grid from the menu record the menu table stands on
@@ -146,6 +151,9 @@ private:
     bool writeMenuField(const QString &field, const QVariant &value);
     bool m_elementFieldsOn = false;
 
+    // MainCourse.cpp
+    std::array<std::pair<StoreTable, Table *>, 7> allStoreTables();
+
     // MainStore.cpp
     void startTableReads();
     void FormCreate();
@@ -198,7 +206,7 @@ private:
     QPushButton *BitBtn3, *NaujasElementasBtn, *NaujasKatalogasBtn;
     QToolButton *SpeedButton1, *SpeedButton2, *IVirsuButton, *IApaciaButton, *TrintiButton;
     QToolButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
-    QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8, *SearchButton;
+    QToolButton *SpeedButton10, *SpeedButton9, *SpeedButton8, *SearchButton, *ExportButton, *ImportButton;
     QGroupBox *MenuGroup, *ElementGroup;
     QWidget *ExerciseGroup;
     QTableWidget *TestaiStrGrid;
@@ -216,6 +224,7 @@ private:
     int m_fieldsItem = -1; // the outline item whose caption and number the element fields show
     bool m_followingTree = false;
     QString m_typedCaption; // the caption field's last text that the menu file can hold
+    QString m_lastPackage;  // the course package last exported or imported (the file dialogs start there)
     QString m_searchText;   // what the last search looked for (F3 looks again)
 
     bool m_menuSave = true;

@@ -259,9 +259,9 @@ bool TMainForm::writeMenuField(const QString &field, const QVariant &value)
 void TMainForm::UpdateTreeButtons()
 {
     const bool empty = m_outline.isEmpty();
-    for (QWidget *b :
-         std::initializer_list<QWidget *>{IVirsuButton, IApaciaButton, TrintiButton, SpeedButton3,
-                                          SpeedButton4, SpeedButton5, SpeedButton6, BitBtn3, SearchButton})
+    for (QWidget *b : std::initializer_list<QWidget *>{IVirsuButton, IApaciaButton, TrintiButton,
+                                                       SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
+                                                       BitBtn3, SearchButton, ExportButton})
         b->setEnabled(!empty);
     ExerciseGroup->setVisible(!empty);
     if (empty)

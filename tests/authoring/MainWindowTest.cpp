@@ -1,19 +1,21 @@
 // The authoring program's start-up, password gate and store lifetime.
 #include "Apie.h"
 #include "AuthoringFixture.h"
+#include "Encoding.h"
 #include "Help.h"
 #include "Password.h"
 #include "Settings.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QRegularExpression>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -35,6 +37,7 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void coursePackagesOutAndIn();
     void rimvelaSpeaksToAssistiveTechnology();
     void passwordGate_data();
     void passwordGate();
@@ -639,7 +642,9 @@ void MainWindowTest::helpAndPopupMenu()
         QCOMPARE(topics, (QList<int>{8, 8})); // the teachers' topic; its links lead to the rest
         auto *popup = w.findChild<QMenu *>();
         QVERIFY(popup);
-        QCOMPARE(popup->actions().size(), 1);
+        QCOMPARE(popup->actions().size(), 4); // help, a separator, export and import
+        QCOMPARE(popup->actions()[2]->text(), QStringLiteral("Eksportuoti..."));
+        QCOMPARE(popup->actions()[3]->text(), QStringLiteral("Importuoti..."));
         QCOMPARE(popup->actions()[0]->text(), QStringLiteral("Pagalba"));
         QCOMPARE(popup->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
         QuestionAnswerer no({false});
@@ -724,6 +729,69 @@ void MainWindowTest::rimvelaSpeaksToAssistiveTechnology()
             }
         }
     QVERIFY(headers > 0);
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+namespace {
+// Answers the next file dialog with a file, as a teacher who types its name and presses Enter.
+void chooseFile(const QString &file)
+{
+    whenShown([file](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+} // namespace
+
+// "Eksportuoti" writes the selected catalog with its exercises to a package; "Importuoti" adds a package
+// at the top level (an element is selected), after a question that says what comes, and writes the tables
+// and the menu file. A package that is refused changes nothing.
+void MainWindowTest::coursePackagesOutAndIn()
+{
+    AuthoringInstallation inst;
+    const QString package = inst.path("kalba.zip");
+    TMainForm w;
+    letIn(w);
+    clickItem(w, "Lietuvių kalba");
+    chooseFile(package);
+    click(w, "ExportButton");
+    QCOMPARE(inst.messageTexts(), QStringList{"Eksportuota: 1 katalogas, 2 elementai, 1 pratimas."});
+    inst.messages.clear();
+    QVERIFY(QFileInfo::exists(package));
+
+    clickItem(w, "Gamta[00003]");
+    QuestionAnswerer yes({true});
+    chooseFile(package);
+    click(w, "ImportButton");
+    QCOMPARE(yes.asked,
+             QStringList{"Bus pridėta meniu viršuje: 1 katalogas, 2 elementai, 1 pratimas. Tęsti?"});
+    QCOMPARE(
+        inst.messageTexts(),
+        QStringList{"Importuota: 1 katalogas, 2 elementai, 1 pratimas. Lentelės ir meniu failas įrašyti."});
+    inst.messages.clear();
+    QCOMPARE(
+        decodeWindows1257(inst.menuFile()),
+        QStringLiteral("Lietuvių kalba\r\n\tDaiktavardis[00001]\r\n\tVeiksmažodis[00002]\r\nGamta[00003]\r\n"
+                       "Lietuvių kalba\r\n\tDaiktavardis[00004]\r\n\tVeiksmažodis[00005]\r\n"));
+    QCOMPARE(selectedText(w), QStringLiteral("Lietuvių kalba")); // the new part, selected
+    QCOMPARE(AuthoringInstallation::menuIds(), (QList<int>{1, 2, 3, 4, 5}));
+    Table theory(QStringLiteral("Teorija"));
+    loadStoreTable(theory, StoreTable::Theory);
+    QCOMPARE(theory.allRecords().size(), size_t(2)); // the one theory text, again, with Id 2
+
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    writeFile(inst.path("blogas.zip"), "ne zip");
+    chooseFile(inst.path("blogas.zip"));
+    click(w, "ImportButton");
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY(inst.messageTexts().first().startsWith("Kurso paketo"));
+    QCOMPARE(AuthoringInstallation::storeBytes(), before);
+    QCOMPARE(yes.asked.size(), 1); // no question for a package that is refused
     QuestionAnswerer no({false});
     w.close();
 }

@@ -207,6 +207,39 @@ QImage searchItem()
     });
 }
 
+QImage coursePackage(bool out)
+{
+    // A parcel with an arrow leaving it (export) or coming into it (import).
+    return glyph([out](QPainter &p) {
+        p.setPen(QPen(QColor(120, 80, 30), 1));
+        p.setBrush(QColor(220, 170, 100));
+        p.drawRect(QRectF(1.5, 9.5, 11, 9));
+        p.drawLine(QPointF(7, 9.5), QPointF(7, 18.5));
+        QPainterPath arrow;
+        if (out) {
+            arrow.moveTo(9, 10);
+            arrow.lineTo(15, 4);
+            arrow.lineTo(12.5, 2.5);
+            arrow.lineTo(19, 1);
+            arrow.lineTo(17.5, 7.5);
+            arrow.lineTo(16, 5);
+            arrow.lineTo(10, 11);
+        } else {
+            arrow.moveTo(19, 1.5);
+            arrow.lineTo(13, 7.5);
+            arrow.lineTo(15.5, 9);
+            arrow.lineTo(9, 10.5);
+            arrow.lineTo(10.5, 4);
+            arrow.lineTo(12, 6.5);
+            arrow.lineTo(18, 0.5);
+        }
+        arrow.closeSubpath();
+        p.setPen(QPen(Green.darker(150), 1));
+        p.setBrush(Green);
+        p.drawPath(arrow);
+    });
+}
+
 // The About box picture: an open exercise book with a pencil writing in it.
 QImage aboutPicture()
 {
@@ -272,6 +305,8 @@ bool drawAuthoringPictures(const QString &dir)
         {"isplesti_visus", expandAll(true)},
         {"sutraukti_visus", expandAll(false)},
         {"ieskoti", searchItem()},
+        {"eksportuoti", coursePackage(true)},
+        {"importuoti", coursePackage(false)},
         {"apie_mygtukas", roundSign(QStringLiteral("i"), Blue)},
         {"pagalba", roundSign(QStringLiteral("?"), Green)},
         {"baigti", exitProgram()},
