@@ -4,6 +4,7 @@
 // Rimvela's and Tilvora's main windows both live in a unit called Main; each is included by its folder.
 #include "../../authoring/Main.h"
 #include "../../player/Main.h"
+#include "CourseExchange.h"
 #include "DataControls.h"
 #include "EditorTyping.h"
 #include "ExerciseListFixture.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <array>
 
 namespace {
 
@@ -173,14 +175,51 @@ void TeacherToPupilTest::exercisesMadeInRimvelaArePlayedToAGrade()
             command = player.commandEntry(i).commandId;
     QVERIFY(command != 0);
     QString grade;
-    ModalDriver pupil([&](QWidget *w) { answerAsPupil(w, grade); });
-    QCOMPARE(player.RunMenuCommand(command), 5);
-    QCOMPARE(pupil.seen, (QStringList{"TTeorijosForma", "TPaprTestForma", "TNesiotiForm", "TNesMazForm",
-                                      "TTestoSuIsbrPabrZodziaisForma", "TIvertinimoForma"}));
+    const QStringList windows = {
+        "TTeorijosForma",  "TPaprTestForma", "TNesiotiForm", "TNesMazForm", "TTestoSuIsbrPabrZodziaisForma",
+        "TIvertinimoForma"};
+    {
+        ModalDriver pupil([&](QWidget *w) { answerAsPupil(w, grade); });
+        QCOMPARE(player.RunMenuCommand(command), 5); // the element run
+        QCOMPARE(pupil.seen, windows);
+    }
     // right 1 + 2 + 0 + 1 = 4 of 1 + 2 + 2 + 2 = 7: 57 % -> grade 6.
     QVERIFY2(grade.contains("Įvertinimas - 6 "), qPrintable(grade));
     QCOMPARE(inst.sound.played.last(), EvaluationDir + "6/a.WAV");
     QVERIFY2(inst.messages.isEmpty(), qPrintable(inst.messageTexts().join('\n')));
+
+    // The element goes out in a course package and comes back in as a copy with Ids of its own: the same
+    // answers give the same grade there.
+    {
+        std::array<Table, 7> tables;
+        size_t i = 0;
+        for (StoreTable t : AllStoreTables)
+            loadStoreTable(tables[i++], t);
+        std::vector<MenuTreeItem> tree = loadMenuTree(readMenuFileLines(MenuFile)).items;
+        const CourseStore store{tables[0], tables[1], tables[2], tables[3],
+                                tables[4], tables[5], tables[6], tree};
+        writeCoursePackage(inst.path("linksniai.zip"),
+                           takeCourse(store, findMenuPath(tree, "Žodžių pratimai/Linksniai")).package);
+        putCourse(store, readCoursePackage(inst.path("linksniai.zip")), -1);
+        std::vector<std::pair<Table *, StoreTable>> group;
+        i = 0;
+        for (StoreTable t : AllStoreTables)
+            group.emplace_back(&tables[i++], t);
+        saveStoreTablesTogether(group);
+        writeMenuFile(MenuFile, tree);
+        QCOMPARE(tree.back().text, QStringLiteral("Linksniai[00006]"));
+    }
+    TPagrindineForma again;
+    quint16 copy = 0;
+    for (int i = 1; i <= again.commandCount(); ++i)
+        if (again.commandEntry(i).menuElementId == 6)
+            copy = again.commandEntry(i).commandId;
+    QVERIFY(copy != 0);
+    QString copyGrade;
+    ModalDriver samePupil([&](QWidget *w) { answerAsPupil(w, copyGrade); });
+    QCOMPARE(again.RunMenuCommand(copy), 6);
+    QCOMPARE(samePupil.seen, windows);
+    QCOMPARE(copyGrade, grade);
 }
 
 // The element's hint and its two flags, set in Rimvela's element group, are written at once and are what
