@@ -5,5 +5,6 @@ build=${1:-build}
 "$build/bench/store_bench"
 "$build/bench/text_layout_bench"
 "$build/bench/authoring_bench"
+"$build/bench/course_bench"
 bash "$(dirname "$0")/startup.sh" "$build"
 bash "$(dirname "$0")/authoring-startup.sh" "$build"

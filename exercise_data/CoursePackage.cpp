@@ -468,7 +468,13 @@ void writeCoursePackage(const QString &path, const CoursePackage &package)
     }
     zip_source_keep(target); // the archive's bytes are read from it after closing
     zip_source_t *member = zip_source_buffer(z, json.constData(), zip_uint64_t(json.size()), 0);
-    if (!member || zip_file_add(z, CourseJsonMember.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8) < 0) {
+    zip_int64_t index = -1;
+    if (member)
+        index = zip_file_add(z, CourseJsonMember.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8);
+    // The fastest deflate level: a course's text packs well at any level, and export stays quick.
+    if (index >= 0)
+        zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    if (index < 0) {
         const QString why = zipErrorText(zip_get_error(z));
         if (member)
             zip_source_free(member);
