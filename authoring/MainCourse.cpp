@@ -58,6 +58,7 @@ void TMainForm::EksportuotiClick()
                     AuthoringTexts::exported(courseCountsText(countCourse(result.package)), result.missing),
                     AuthoringTexts::ExportTitle, MessageIcon::Information);
     });
+    afterSelectionMoved(); // taking the course out moved the menu table: back to the selected item
 }
 
 void TMainForm::ImportuotiClick()
