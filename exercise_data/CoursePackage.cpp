@@ -22,21 +22,6 @@ namespace {
 
 using namespace DataMessages;
 
-StoreTable exerciseTable(ExerciseKind kind)
-{
-    switch (kind) {
-    case ExerciseKind::Theory:
-        return StoreTable::Theory;
-    case ExerciseKind::Simple:
-        return StoreTable::SimpleWindows;
-    case ExerciseKind::Movable:
-        return StoreTable::Movable;
-    case ExerciseKind::Underline:
-        return StoreTable::Underline;
-    }
-    return StoreTable::Theory;
-}
-
 // ---- writing ------------------------------------------------------------------------------------
 
 QJsonObject fieldsToJson(const QVariantMap &fields)
@@ -243,7 +228,7 @@ private:
         onlyKeys(o, {"kind", "fields", "questions"}, where);
         PackageExercise e;
         e.kind = kind(o, where);
-        const StoreTable table = exerciseTable(e.kind);
+        const StoreTable table = exerciseStoreTable(e.kind);
         e.fields = readFields(o.value(QStringLiteral("fields")), table, storeDefinition(table).key, where);
         const QJsonArray questions = array(o, "questions", where, false);
         if (e.kind != ExerciseKind::Simple && !questions.isEmpty())

@@ -124,21 +124,6 @@ void checkMenuFile(const QString &dir, Table *menu, QStringList &problems)
     }
 }
 
-StoreTable kindTable(ExerciseKind kind)
-{
-    switch (kind) {
-    case ExerciseKind::Theory:
-        return StoreTable::Theory;
-    case ExerciseKind::Simple:
-        return StoreTable::SimpleWindows;
-    case ExerciseKind::Movable:
-        return StoreTable::Movable;
-    case ExerciseKind::Underline:
-        return StoreTable::Underline;
-    }
-    return StoreTable::Theory;
-}
-
 void checkExerciseLists(Tables &tables, QStringList &problems)
 {
     auto menuIt = tables.find(StoreTable::Menu);
@@ -160,7 +145,7 @@ void checkExerciseLists(Tables &tables, QStringList &problems)
                                         .arg(where, idText(line.id), line.kindName));
                 continue;
             }
-            const StoreTable which = kindTable(*kind);
+            const StoreTable which = exerciseStoreTable(*kind);
             auto it = tables.find(which);
             if (it == tables.end())
                 continue; // its table's own problem is reported already

@@ -118,6 +118,21 @@ void loadStoreTable(Table &table, StoreTable which)
     }
 }
 
+StoreTable exerciseStoreTable(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::Theory:
+        return StoreTable::Theory;
+    case ExerciseKind::Simple:
+        return StoreTable::SimpleWindows;
+    case ExerciseKind::Movable:
+        return StoreTable::Movable;
+    case ExerciseKind::Underline:
+        return StoreTable::Underline;
+    }
+    return StoreTable::Theory;
+}
+
 void saveStoreTable(Table &table, StoreTable which)
 {
     table.save(storeFilePath(which));

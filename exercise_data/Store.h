@@ -35,6 +35,8 @@ const TableDef &storeDefinition(StoreTable table);
 // Loads a store table from the installation folder and opens it. Throws AppError naming the file when it
 // cannot be loaded or lacks a field of the store's definition (extra fields are kept).
 void loadStoreTable(Table &table, StoreTable which);
+// The table that holds an exercise kind's records (for a simple exercise: its window records).
+StoreTable exerciseStoreTable(ExerciseKind kind);
 // Writes a store table to its file in the installation folder.
 void saveStoreTable(Table &table, StoreTable which);
 // Writes store tables as one group (see TableGroup.h), the intent recorded in the installation folder.
