@@ -15,7 +15,7 @@ cmake --build "$build" --target fuzz-targets -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
 failed=0
-for target in table_file json_load settings menu_file list_lines help_file text_layouts; do
+for target in table_file json_load settings menu_file list_lines help_file text_layouts course_package; do
   work="$build/corpus/$target" findings="$build/findings/$target"
   mkdir -p "$work" "$findings"
   echo "== $target: ${seconds} s"
