@@ -131,17 +131,21 @@ void loadInstallation(Tables &t, std::vector<MenuTreeItem> &tree)
 
 // ---- export against plain SQLite reading the same records -----------------------------------------
 
-void ExportCourse(benchmark::State &state)
+// What `tilvora-store export` does: the installation read, the course taken out and written.
+void exportPackage()
 {
     useInstallation(folder("src"));
-    for (auto _ : state) {
-        Tables t;
-        std::vector<MenuTreeItem> tree;
-        loadInstallation(t, tree);
-        const CourseStore store = storeOf(t, tree);
-        writeCoursePackage(folder("pk") + "kursas.zip",
-                           takeCourse(store, findMenuPath(tree, "Kursas")).package);
-    }
+    Tables t;
+    std::vector<MenuTreeItem> tree;
+    loadInstallation(t, tree);
+    const CourseStore store = storeOf(t, tree);
+    writeCoursePackage(folder("pk") + "kursas.zip", takeCourse(store, findMenuPath(tree, "Kursas")).package);
+}
+
+void ExportCourse(benchmark::State &state)
+{
+    for (auto _ : state)
+        exportPackage();
 }
 
 using Value = std::variant<std::monostate, sqlite3_int64, double, std::string>;
@@ -288,6 +292,7 @@ int main(int argc, char **argv)
     scratch = &dir;
     QDir().mkpath(folder("pk"));
     makeSource();
+    exportPackage(); // the package the import reads, whichever cases run
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
