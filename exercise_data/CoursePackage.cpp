@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <zip.h>
@@ -169,15 +170,16 @@ private:
     {
         const QJsonObject o = object(value, where);
         const TableDef &def = storeDefinition(table);
-        const QStringList sizes = storedSizeFields(table);
+        const QStringList &sizes = sizeFields(table);
         QVariantMap fields;
         for (auto it = o.begin(); it != o.end(); ++it) {
+            const QString key = it.key();
             const FieldDef *field = nullptr;
             for (const FieldDef &f : def.fields)
-                if (f.name == it.key() && !keys.contains(f.name))
+                if (f.name == key && !keys.contains(f.name))
                     field = &f;
             if (!field)
-                failAt(where, packageUnknownField(it.key()));
+                failAt(where, packageUnknownField(key));
             const QJsonValue v = it.value();
             switch (field->type) {
             case FieldType::Number: {
@@ -212,6 +214,15 @@ private:
             }
         }
         return fields;
+    }
+
+    // The size fields of a table, looked up once per table and read.
+    const QStringList &sizeFields(StoreTable table) const
+    {
+        auto it = m_sizes.find(table);
+        if (it == m_sizes.end())
+            it = m_sizes.emplace(table, storedSizeFields(table)).first;
+        return it->second;
     }
 
     int requiredNumber(const QVariantMap &fields, const char *name, const QString &where) const
@@ -330,6 +341,7 @@ private:
     QString m_name;
     const std::vector<PackageExercise> *m_exercises = nullptr;
     int m_nodes = 0;
+    mutable std::map<StoreTable, QStringList> m_sizes;
 };
 
 // ---- the zip ------------------------------------------------------------------------------------
