@@ -151,9 +151,6 @@ private:
     bool writeMenuField(const QString &field, const QVariant &value);
     bool m_elementFieldsOn = false;
 
-    // MainCourse.cpp
-    std::array<std::pair<StoreTable, Table *>, 7> allStoreTables();
-
     // MainStore.cpp
     void startTableReads();
     void FormCreate();

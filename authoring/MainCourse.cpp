@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <array>
 
 namespace {
 
@@ -21,17 +20,6 @@ QString packageFolder(const QString &last)
 }
 
 } // namespace
-
-std::array<std::pair<StoreTable, Table *>, 7> TMainForm::allStoreTables()
-{
-    return {{{StoreTable::Menu, &MainMeniuLentele},
-             {StoreTable::Theory, &MainTeorijaTable},
-             {StoreTable::Underline, &MainTestPabrTable},
-             {StoreTable::Movable, &MainNesiojTable},
-             {StoreTable::SimpleWindows, &MainTestLangTable},
-             {StoreTable::SimpleQuestions, &MainPaprTestKlaus},
-             {StoreTable::SimpleAnswers, &MainPaprAtsak}}};
-}
 
 void TMainForm::EksportuotiClick()
 {
@@ -63,7 +51,7 @@ void TMainForm::EksportuotiClick()
 
 void TMainForm::ImportuotiClick()
 {
-    for (const auto &[which, table] : allStoreTables())
+    for (const auto &[which, table] : storeTables())
         if (m_unreadable[size_t(which)]) {
             showMessage(this, AuthoringTexts::exerciseTableUnreadable(storeFileName(which)),
                         AuthoringTexts::ImportTitle, MessageIcon::Warning);
@@ -92,16 +80,15 @@ void TMainForm::ImportuotiClick()
     finishTableLoads();
     const int first = parent >= 0 ? m_outline.subtreeEnd(parent) : m_outline.count(); // where it will start
     const std::vector<MenuTreeItem> treeBefore = m_outline.menuItems();
-    std::array<std::vector<Record>, 7> before;
-    size_t i = 0;
-    for (const auto &[which, table] : allStoreTables())
-        before[i++] = table->allRecords();
+    std::vector<std::vector<Record>> before;
     std::vector<std::pair<Table *, StoreTable>> group;
-    for (const auto &[which, table] : allStoreTables())
+    for (const auto &[which, table] : storeTables()) {
+        before.push_back(table->allRecords());
         group.emplace_back(table, which);
+    }
     const auto putBack = [&] { // the tables and the tree as they were, in the window and on disk
         size_t k = 0;
-        for (const auto &[which, table] : allStoreTables())
+        for (const auto &[which, table] : storeTables())
             table->setRecords(before[k++]);
         saveStoreTablesTogether(group);
         m_outline.setItems(treeBefore);

@@ -428,12 +428,7 @@ QVariantMap newExerciseFields(ExerciseKind kind)
 
 IdSet TMainForm::namedExerciseIds(ExerciseKind kind)
 {
-    IdSet named = listedIds(MainMeniuLentele, kind);
-    if (kind == ExerciseKind::Simple) { // stray questions and answers would join a new exercise of their Id
-        named.merge(keyIds(MainPaprTestKlaus));
-        named.merge(keyIds(MainPaprAtsak));
-    }
-    return named;
+    return ::namedExerciseIds(MainMeniuLentele, kind, MainPaprTestKlaus, MainPaprAtsak);
 }
 
 void TMainForm::appendExerciseRecords(ExerciseKind kind)

@@ -5,6 +5,7 @@
 #include "Store.h"
 #include "Table.h"
 
+#include <array>
 #include <map>
 
 namespace {
@@ -185,6 +186,11 @@ void copyTable(Table &to, const Table &from)
     to.setRecords(from.allRecords());
 }
 
+std::array<Table *, 7> tablesOf(const CourseStore &s)
+{
+    return {&s.menu, &s.theory, &s.underline, &s.movable, &s.windows, &s.questions, &s.answers};
+}
+
 void appendRecord(Table &table, const QVariantMap &fields)
 {
     table.append();
@@ -232,25 +238,15 @@ class Importer
 public:
     Importer(const CourseStore &store, const CoursePackage &package) : m_store(store), m_package(package)
     {
-        copyTable(m_menu, store.menu);
-        copyTable(m_theory, store.theory);
-        copyTable(m_underline, store.underline);
-        copyTable(m_movable, store.movable);
-        copyTable(m_windows, store.windows);
-        copyTable(m_questions, store.questions);
-        copyTable(m_answers, store.answers);
+        const auto originals = tablesOf(store), copies = tablesOf(m_copies);
+        for (size_t i = 0; i < copies.size(); ++i)
+            copyTable(*copies[i], *originals[i]);
         m_tree = store.tree;
         for (const MenuTreeItem &item : m_tree)
             if (const int id = itemText(item).id; id > 0)
                 m_namedMenu.insert(id);
-        for (ExerciseKind kind : AllExerciseKinds) {
-            IdSet named = listedIds(m_menu, kind);
-            if (kind == ExerciseKind::Simple) { // stray questions and answers would join a new exercise
-                named.merge(keyIds(m_questions));
-                named.merge(keyIds(m_answers));
-            }
-            m_named[int(kind)] = std::move(named);
-        }
+        for (ExerciseKind kind : AllExerciseKinds)
+            m_named[int(kind)] = namedExerciseIds(m_menu, kind, m_questions, m_answers);
         m_ids.assign(package.exercises.size(), 0);
     }
 
@@ -267,13 +263,9 @@ public:
         m_tree.insert(m_tree.begin() + at, items.begin(), items.end());
 
         // Everything succeeded: the store takes the new content.
-        m_store.menu.setRecords(m_menu.allRecords());
-        m_store.theory.setRecords(m_theory.allRecords());
-        m_store.underline.setRecords(m_underline.allRecords());
-        m_store.movable.setRecords(m_movable.allRecords());
-        m_store.windows.setRecords(m_windows.allRecords());
-        m_store.questions.setRecords(m_questions.allRecords());
-        m_store.answers.setRecords(m_answers.allRecords());
+        const auto originals = tablesOf(m_store), copies = tablesOf(m_copies);
+        for (size_t i = 0; i < copies.size(); ++i)
+            originals[i]->setRecords(copies[i]->allRecords());
         m_store.tree = m_tree;
         CourseCounts counts = countCourse(m_package);
         counts.exercises = m_exercisesAdded;
@@ -281,20 +273,7 @@ public:
     }
 
 private:
-    Table &table(ExerciseKind kind)
-    {
-        switch (kind) {
-        case ExerciseKind::Theory:
-            return m_theory;
-        case ExerciseKind::Simple:
-            return m_windows;
-        case ExerciseKind::Movable:
-            return m_movable;
-        case ExerciseKind::Underline:
-            return m_underline;
-        }
-        return m_theory;
-    }
+    Table &table(ExerciseKind kind) { return kindTable(m_copies, kind); }
 
     void addNode(const PackageNode &node, int level, std::vector<MenuTreeItem> &items)
     {
@@ -357,6 +336,8 @@ private:
     const CoursePackage &m_package;
     Table m_menu, m_theory, m_underline, m_movable, m_windows, m_questions, m_answers;
     std::vector<MenuTreeItem> m_tree;
+    const CourseStore m_copies{m_menu,    m_theory,    m_underline, m_movable,
+                               m_windows, m_questions, m_answers,   m_tree};
     IdSet m_namedMenu;
     std::map<int, IdSet> m_named;
     std::vector<int> m_ids; // the Id each package exercise got (0: not yet added)

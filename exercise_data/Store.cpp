@@ -226,6 +226,16 @@ IdSet listedIds(const Table &menu, ExerciseKind kind)
     return ids;
 }
 
+IdSet namedExerciseIds(const Table &menu, ExerciseKind kind, const Table &questions, const Table &answers)
+{
+    IdSet named = listedIds(menu, kind);
+    if (kind == ExerciseKind::Simple) {
+        named.merge(keyIds(questions));
+        named.merge(keyIds(answers));
+    }
+    return named;
+}
+
 int highestTakenId(const Table &table, const IdSet &named)
 {
     const int highestNamed = named.empty() ? 0 : std::clamp(*named.rbegin(), 0, MaxId + 1);

@@ -81,6 +81,10 @@ IdSet keyIds(const Table &table);
 // as the player reads it.
 IdSet listedIds(const Table &menu, ExerciseKind kind);
 
+// The Ids a new exercise of the kind must not take besides its table's own: those the exercise lists
+// name, and for simple exercises also the stray question and answer rows (they would join it).
+IdSet namedExerciseIds(const Table &menu, ExerciseKind kind, const Table &questions, const Table &answers);
+
 // The highest Id that the table's records or `named` use (above 99999 counts as 100000).
 int highestTakenId(const Table &table, const IdSet &named);
 

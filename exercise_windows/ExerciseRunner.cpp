@@ -9,6 +9,8 @@
 #include "Table.h"
 #include "Teorform.h"
 
+#include <optional>
+
 namespace {
 const ExerciseRecords *previewRecords = nullptr; // set while a preview runs
 
@@ -42,6 +44,21 @@ void copyShownRecords(Table &to, const Table &from)
     to.post();
 }
 
+namespace {
+// The window type of the movable-words exercise with the Id; none without a record or with another type.
+std::optional<MovableType> movableTypeOf(Table &movable, int id)
+{
+    if (!movable.isOpen() || !movable.findKey({id}))
+        return std::nullopt;
+    const int type = movable.asInteger(QStringLiteral("Tipas"));
+    if (type == 1)
+        return MovableType::OneToOne;
+    if (type == 2)
+        return MovableType::OneToMany;
+    return std::nullopt;
+}
+} // namespace
+
 void loadExerciseTable(Table &table, StoreTable which)
 {
     if (previewRecords)
@@ -67,13 +84,11 @@ void runExerciseWindow(ExerciseKind kind, int id, Table &movable, QWidget *paren
         break;
     }
     case ExerciseKind::Movable: {
-        if (!movable.isOpen() || !movable.findKey({id}))
-            return;
-        const int type = movable.asInteger(QStringLiteral("Tipas"));
-        if (type == 1) {
+        const auto type = movableTypeOf(movable, id);
+        if (type == MovableType::OneToOne) {
             TNesiotiForm window(parent);
             window.RunExercise(id, right, total);
-        } else if (type == 2) {
+        } else if (type == MovableType::OneToMany) {
             TNesMazForm window(parent);
             window.RunExercise(id, right, total);
         }
@@ -113,12 +128,10 @@ QStringList exerciseFitNotes(ExerciseKind kind, int id, const ExerciseRecords &r
         case ExerciseKind::Movable: {
             Table movable(QStringLiteral("Nesioj"));
             loadExerciseTable(movable, StoreTable::Movable);
-            if (!movable.findKey({id}))
+            const auto type = movableTypeOf(movable, id);
+            if (!type)
                 return {};
-            const int type = movable.asInteger(QStringLiteral("Tipas"));
-            if (type != 1 && type != 2)
-                return {};
-            MovableForm window(type == 1 ? MovableType::OneToOne : MovableType::OneToMany);
+            MovableForm window(*type);
             return window.prepare(id) ? window.fitNotes() : QStringList{ExerciseTexts::WindowTooLow};
         }
         case ExerciseKind::Underline: {
