@@ -25,39 +25,184 @@ using namespace DataMessages;
 
 // ---- writing ------------------------------------------------------------------------------------
 
-QJsonObject fieldsToJson(const QVariantMap &fields)
+// kursas.json is written straight into one buffer: building a QJsonDocument of a large course first took
+// several times longer than reading the course out of its tables. The output is what QJsonDocument's
+// compact form gives for the same values (numbers as their shortest exact form, whole numbers without a
+// decimal point, texts in UTF-8 with the escapes JSON requires), so reading and writing again gives the
+// same bytes.
+class JsonWriter
 {
-    QJsonObject o;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        o.insert(it.key(), QJsonValue::fromVariant(it.value()));
-    return o;
+public:
+    explicit JsonWriter(qsizetype expected) { m_out.reserve(expected); }
+
+    QByteArray take() { return std::move(m_out); }
+
+    void open(char bracket)
+    {
+        comma();
+        m_out.append(bracket);
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        m_out.append(bracket);
+        m_first = false;
+    }
+    void key(QLatin1StringView name)
+    {
+        comma();
+        m_out.append('"').append(name.data(), name.size()).append("\":");
+        m_first = true; // the value follows without a comma
+    }
+    void key(const QString &name)
+    {
+        comma();
+        text(name);
+        m_out.append(':');
+        m_first = true;
+    }
+    void value(const QString &s)
+    {
+        comma();
+        text(s);
+    }
+    void value(bool b)
+    {
+        comma();
+        m_out.append(b ? "true" : "false");
+    }
+    void value(double d)
+    {
+        comma();
+        // Whole numbers a double holds exactly are written as integers, everything else as the
+        // shortest text that reads back as the same double; JSON has no infinity or NaN.
+        if (!std::isfinite(d))
+            m_out.append("null");
+        else if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
+            m_out.append(QByteArray::number(qint64(d)));
+        else
+            m_out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+    }
+    void value(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            value(v.toString());
+            break;
+        case QMetaType::Bool:
+            value(v.toBool());
+            break;
+        case QMetaType::UnknownType:
+            comma();
+            m_out.append("null");
+            break;
+        default:
+            value(v.toDouble());
+        }
+    }
+    template <typename T> void field(QLatin1StringView name, const T &v)
+    {
+        key(name);
+        value(v);
+    }
+
+private:
+    void comma()
+    {
+        if (!m_first)
+            m_out.append(',');
+        m_first = false;
+    }
+    void text(const QString &s)
+    {
+        m_out.append('"');
+        const QByteArray utf8 = s.toUtf8();
+        const char *p = utf8.constData(), *end = p + utf8.size(), *plain = p;
+        for (; p != end; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            m_out.append(plain, p - plain);
+            plain = p + 1;
+            switch (c) {
+            case '"':
+                m_out.append("\\\"");
+                break;
+            case '\\':
+                m_out.append("\\\\");
+                break;
+            case '\n':
+                m_out.append("\\n");
+                break;
+            case '\r':
+                m_out.append("\\r");
+                break;
+            case '\t':
+                m_out.append("\\t");
+                break;
+            case '\b':
+                m_out.append("\\b");
+                break;
+            case '\f':
+                m_out.append("\\f");
+                break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                m_out.append(escaped, sizeof escaped);
+            }
+            }
+        }
+        m_out.append(plain, end - plain);
+        m_out.append('"');
+    }
+
+    QByteArray m_out;
+    bool m_first = true;
+};
+
+void writeObject(JsonWriter &w, const QVariantMap &fields)
+{
+    w.open('{');
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        w.key(it.key());
+        w.value(it.value());
+    }
+    w.close('}');
 }
 
-QJsonObject nodeToJson(const PackageNode &node)
+void writeNode(JsonWriter &w, const PackageNode &node)
 {
-    QJsonObject o{{QStringLiteral("caption"), node.caption}};
+    w.open('{');
+    w.field(QLatin1StringView("caption"), node.caption);
     if (node.element) {
-        QJsonArray lines;
+        w.key(QLatin1StringView("element"));
+        w.open('{');
+        w.field(QLatin1StringView("hint"), node.hint);
+        w.field(QLatin1StringView("visible"), node.visible);
+        w.field(QLatin1StringView("available"), node.available);
+        w.key(QLatin1StringView("exercises"));
+        w.open('[');
         for (const PackageLine &line : node.lines) {
-            QJsonObject l{{QStringLiteral("kind"), kindName(line.kind)}};
+            w.open('{');
+            w.field(QLatin1StringView("kind"), kindName(line.kind));
             if (line.exercise >= 0)
-                l.insert(QStringLiteral("exercise"), line.exercise);
+                w.field(QLatin1StringView("exercise"), double(line.exercise));
             else
-                l.insert(QStringLiteral("missing"), true);
-            lines.append(l);
+                w.field(QLatin1StringView("missing"), true);
+            w.close('}');
         }
-        o.insert(QStringLiteral("element"), QJsonObject{{QStringLiteral("hint"), node.hint},
-                                                        {QStringLiteral("visible"), node.visible},
-                                                        {QStringLiteral("available"), node.available},
-                                                        {QStringLiteral("exercises"), lines}});
+        w.close(']');
+        w.close('}');
     }
     if (!node.children.empty()) {
-        QJsonArray children;
+        w.key(QLatin1StringView("children"));
+        w.open('[');
         for (const PackageNode &child : node.children)
-            children.append(nodeToJson(child));
-        o.insert(QStringLiteral("children"), children);
+            writeNode(w, child);
+        w.close(']');
     }
-    return o;
+    w.close('}');
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -421,28 +566,41 @@ CoursePackage readFromZip(zip_t *z, const QString &shownName)
 
 QByteArray courseToJson(const CoursePackage &package)
 {
-    QJsonArray exercises;
+    JsonWriter w(qsizetype(package.exercises.size()) * 1024 + 4096);
+    w.open('{');
+    w.field(QLatin1StringView("format"), CoursePackageFormat);
+    w.field(QLatin1StringView("version"), double(CoursePackageVersion));
+    w.key(QLatin1StringView("menu"));
+    writeNode(w, package.root);
+    w.key(QLatin1StringView("exercises"));
+    w.open('[');
     for (const PackageExercise &e : package.exercises) {
-        QJsonObject o{{QStringLiteral("kind"), kindName(e.kind)},
-                      {QStringLiteral("fields"), fieldsToJson(e.fields)}};
+        w.open('{');
+        w.field(QLatin1StringView("kind"), kindName(e.kind));
+        w.key(QLatin1StringView("fields"));
+        writeObject(w, e.fields);
         if (e.kind == ExerciseKind::Simple) {
-            QJsonArray questions;
+            w.key(QLatin1StringView("questions"));
+            w.open('[');
             for (const PackageQuestion &q : e.questions) {
-                QJsonArray answers;
-                for (const QVariantMap &a : q.answers)
-                    answers.append(fieldsToJson(a));
-                questions.append(QJsonObject{{QStringLiteral("fields"), fieldsToJson(q.fields)},
-                                             {QStringLiteral("answers"), answers}});
+                w.open('{');
+                w.key(QLatin1StringView("fields"));
+                writeObject(w, q.fields);
+                w.key(QLatin1StringView("answers"));
+                w.open('[');
+                for (const QVariantMap &a : q.answers) {
+                    writeObject(w, a);
+                }
+                w.close(']');
+                w.close('}');
             }
-            o.insert(QStringLiteral("questions"), questions);
+            w.close(']');
         }
-        exercises.append(o);
+        w.close('}');
     }
-    const QJsonObject top{{QStringLiteral("format"), CoursePackageFormat},
-                          {QStringLiteral("version"), CoursePackageVersion},
-                          {QStringLiteral("menu"), nodeToJson(package.root)},
-                          {QStringLiteral("exercises"), exercises}};
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    w.close(']');
+    w.close('}');
+    return w.take();
 }
 
 CoursePackage courseFromJson(const QByteArray &json, const QString &shownName)

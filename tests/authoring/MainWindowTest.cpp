@@ -38,6 +38,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 private slots:
     void coursePackagesOutAndIn();
+    void importIntoAPartlyReadMenuFileAsksFirst();
     void rimvelaSpeaksToAssistiveTechnology();
     void passwordGate_data();
     void passwordGate();
@@ -792,6 +793,51 @@ void MainWindowTest::coursePackagesOutAndIn()
     QVERIFY(inst.messageTexts().first().startsWith("Kurso paketo"));
     QCOMPARE(AuthoringInstallation::storeBytes(), before);
     QCOMPARE(yes.asked.size(), 1); // no question for a package that is refused
+    QuestionAnswerer no({false});
+    w.close();
+}
+
+// A menu file read only in part: an import would replace it, so the teacher is asked as for any menu
+// write. "Ne" leaves every file and the tree as they were; "Taip" writes the import.
+void MainWindowTest::importIntoAPartlyReadMenuFileAsksFirst()
+{
+    AuthoringInstallation inst;
+    inst.setMenuFile("Lietuvių kalba\r\n\tDaiktavardis[00001]\r\n\t\t\t\tPer giliai[00002]\r\nGamta[00003]\r\n");
+    const QByteArray menu = inst.menuFile();
+    TMainForm w;
+    QCOMPARE(inst.messages.size(), 1); // the menu file read in part
+    inst.messages.clear();
+    letIn(w);
+    const QString package = inst.path("kalba.zip");
+    clickItem(w, "Lietuvių kalba");
+    chooseFile(package);
+    click(w, "ExportButton");
+    QCOMPARE(inst.messageTexts(), QStringList{"Eksportuota: 1 katalogas, 1 elementas, 1 pratimas."});
+    inst.messages.clear();
+
+    const QList<QByteArray> before = AuthoringInstallation::storeBytes();
+    const QStringList tree = outlineTexts(w);
+    {
+        QuestionAnswerer answers({true, false});
+        chooseFile(package);
+        click(w, "ImportButton");
+        QCOMPARE(answers.asked.size(), 2);
+        QVERIFY(answers.asked[1].startsWith("Meniu faile yra 2 eil., kurios nebuvo perskaitytos."));
+    }
+    QVERIFY(inst.messages.isEmpty());
+    QCOMPARE(AuthoringInstallation::storeBytes(), before);
+    QCOMPARE(inst.menuFile(), menu);
+    QCOMPARE(outlineTexts(w), tree);
+
+    QuestionAnswerer yes({true, true});
+    chooseFile(package);
+    click(w, "ImportButton");
+    QCOMPARE(inst.messageTexts(),
+             QStringList{"Importuota: 1 katalogas, 1 elementas, 1 pratimas. Lentelės ir meniu failas įrašyti."});
+    QCOMPARE(decodeWindows1257(inst.menuFile()),
+             QStringLiteral("Lietuvių kalba\r\n\tDaiktavardis[00001]\r\n\tLietuvių kalba\r\n"
+                            "\t\tDaiktavardis[00004]\r\n"));
+    QVERIFY(AuthoringInstallation::storeBytes() != before);
     QuestionAnswerer no({false});
     w.close();
 }

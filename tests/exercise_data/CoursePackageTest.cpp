@@ -8,6 +8,8 @@
 #include "Table.h"
 #include "TestSupport.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <array>
 #include <zip.h>
 
@@ -315,4 +317,39 @@ TEST(CoursePackageRefusals, DamagedPackagesAreRefusedNamingTheProblem)
     }
     // The good one reads.
     EXPECT_EQ(courseToJson(readCoursePackageBytes(json(good), "geras.zip")), good);
+}
+
+// kursas.json is written by hand: texts with every character JSON must escape, and numbers, read back
+// by Qt's own JSON reader as the same values, and the package reads back to the same bytes.
+TEST(CoursePackageJson, EscapesAndNumbersReadBackAsWritten)
+{
+    const QString awkward = QStringLiteral("„Kabutės“ \"ir\" \\ kelias\r\neilutė\tskirtukas \x01\x1f ąčęėįšųūž");
+    CoursePackage package;
+    package.root.caption = QStringLiteral("Tema \"1\"");
+    package.root.element = true;
+    package.root.hint = awkward;
+    package.root.lines = {{ExerciseKind::Movable, 0}, {ExerciseKind::Theory, -1}};
+    package.exercises.push_back({ExerciseKind::Movable,
+                                 {{"Uzduotis", "Sudėliok"},
+                                  {"Sakiniai", awkward},
+                                  {"Tipas", 2},
+                                  {"Ilgis", 600.0},
+                                  {"Aukstis", -0.0},
+                                  {"LangIlgis", 7}},
+                                 {}});
+    const QByteArray json = courseToJson(package);
+    QJsonParseError error;
+    const QJsonObject top = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.constData();
+    EXPECT_EQ(top["format"].toString(), "tilvora-kursas");
+    EXPECT_EQ(top["version"].toInt(), 1);
+    EXPECT_EQ(top["menu"]["caption"].toString(), "Tema \"1\"");
+    EXPECT_EQ(top["menu"]["element"]["hint"].toString(), awkward);
+    const QJsonObject fields = top["exercises"][0]["fields"].toObject();
+    EXPECT_EQ(fields["Sakiniai"].toString(), awkward);
+    EXPECT_EQ(fields["Tipas"].toDouble(), 2);
+    EXPECT_TRUE(json.contains("\"Ilgis\":600,"));
+    EXPECT_TRUE(json.contains("\"Aukstis\":0,"));
+    EXPECT_TRUE(top["menu"]["element"]["exercises"][1]["missing"].toBool());
+    EXPECT_EQ(courseToJson(courseFromJson(json, "x.zip")), json);
 }
