@@ -6,6 +6,7 @@
 #include "AuthoringTexts.h"
 #include "CourseExchange.h"
 #include "Messages.h"
+#include "PlayerPackage.h"
 #include "Pranes.h"
 
 #include <QDir>
@@ -41,9 +42,9 @@ void TMainForm::EksportuotiClick()
         const CourseStore store{MainMeniuLentele,  MainTeorijaTable,  MainTestPabrTable, MainNesiojTable,
                                 MainTestLangTable, MainPaprTestKlaus, MainPaprAtsak,     tree};
         const CourseExport result = takeCourse(store, item);
-        writeCoursePackage(file, result.package);
+        const QStringList notes = writeCoursePackageWithPlayer(file, result.package);
         showMessage(this,
-                    AuthoringTexts::exported(courseCountsText(countCourse(result.package)), result.missing),
+                    AuthoringTexts::exported(courseCountsText(countCourse(result.package)), result.missing + notes),
                     AuthoringTexts::ExportTitle, MessageIcon::Information);
     });
     afterSelectionMoved(); // taking the course out moved the menu table: back to the selected item

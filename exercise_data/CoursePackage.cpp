@@ -527,7 +527,7 @@ CoursePackage readFromZip(zip_t *z, const QString &shownName)
             return fail(packageBadMemberPath(name));
         if (name == CourseJsonMember && json < 0)
             json = i;
-        else
+        else if (!isPlayerMemberName(name))
             return fail(packageUnknownMember(name));
     }
     if (json < 0)
@@ -608,9 +608,25 @@ CoursePackage courseFromJson(const QByteArray &json, const QString &shownName)
     return CourseReader(shownName).read(json);
 }
 
-void writeCoursePackage(const QString &path, const CoursePackage &package)
+bool isPlayerMemberName(const QString &name)
 {
-    const QByteArray json = courseToJson(package);
+    if (name == PlayerPageMember || name == PlayerManifestMember)
+        return true;
+    // grotuvas/ and below: plain names of letters, digits, "-", "_" and ".", no name of dots alone.
+    static const QRegularExpression below(QStringLiteral("^grotuvas/([A-Za-z0-9_-][A-Za-z0-9._-]*/)*"
+                                                         "[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
+    return name.size() <= 200 && below.match(name).hasMatch();
+}
+
+void writeCoursePackage(const QString &path, const CoursePackage &package,
+                        const std::vector<PackageMember> &playerMembers)
+{
+    writeCoursePackageJson(path, courseToJson(package), playerMembers);
+}
+
+void writeCoursePackageJson(const QString &path, const QByteArray &json,
+                            const std::vector<PackageMember> &playerMembers)
+{
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -622,17 +638,21 @@ void writeCoursePackage(const QString &path, const CoursePackage &package)
         throw AppError(packageNotWritten(path, zipErrorText(&error)));
     }
     zip_source_keep(target); // the archive's bytes are read from it after closing
-    zip_source_t *member = zip_source_buffer(z, json.constData(), zip_uint64_t(json.size()), 0);
-    zip_int64_t index = -1;
-    if (member)
-        index = zip_file_add(z, CourseJsonMember.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8);
-    // The fastest deflate level: a course's text packs well at any level, and export stays quick.
-    if (index >= 0)
-        zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
-    if (index < 0) {
-        const QString why = zipErrorText(zip_get_error(z));
-        if (member)
+    // kursas.json first, at the fastest deflate level: a course's text packs well at any level, and export
+    // stays quick. The player's members after it; pictures already packed are stored as they are.
+    const auto add = [&](const QString &name, const QByteArray &bytes, zip_int32_t method, zip_uint32_t level) {
+        zip_source_t *member = zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        const zip_int64_t index =
+            member ? zip_file_add(z, name.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 && member)
             zip_source_free(member);
+        return index >= 0 && zip_set_file_compression(z, zip_uint64_t(index), method, level) == 0;
+    };
+    bool added = add(CourseJsonMember, json, ZIP_CM_DEFLATE, 1);
+    for (const PackageMember &m : playerMembers)
+        added = added && add(m.name, m.bytes, m.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, m.compress ? 6 : 0);
+    if (!added) {
+        const QString why = zipErrorText(zip_get_error(z));
         zip_discard(z);
         zip_source_free(target);
         throw AppError(packageNotWritten(path, why));

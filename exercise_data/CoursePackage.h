@@ -71,10 +71,29 @@ struct CoursePackage
 QByteArray courseToJson(const CoursePackage &package);
 CoursePackage courseFromJson(const QByteArray &json, const QString &shownName);
 
+// The members a package may hold besides kursas.json: the browser player that plays the course
+// (index.html, imsmanifest.xml for a learning platform, and files under grotuvas/). A reader never opens
+// them; it only checks their names.
+inline const QString PlayerPageMember = QStringLiteral("index.html");
+inline const QString PlayerManifestMember = QStringLiteral("imsmanifest.xml");
+inline const QString PlayerFolder = QStringLiteral("grotuvas/");
+bool isPlayerMemberName(const QString &name);
+
+struct PackageMember
+{
+    QString name;
+    QByteArray bytes;
+    bool compress = true; // false for what is packed already (PNG pictures)
+};
+
 // The zip file. Writing replaces the file atomically. Reading opens only the members the format names,
 // by name, with size limits, and unpacks nothing onto disk; a damaged or foreign zip, an unknown member or
 // a member path with ".." or a leading "/" is refused naming the package.
-void writeCoursePackage(const QString &path, const CoursePackage &package);
+void writeCoursePackage(const QString &path, const CoursePackage &package,
+                        const std::vector<PackageMember> &playerMembers = {});
+// The same with kursas.json already written (courseToJson).
+void writeCoursePackageJson(const QString &path, const QByteArray &json,
+                            const std::vector<PackageMember> &playerMembers = {});
 CoursePackage readCoursePackage(const QString &path);
 // The same for a package already in memory (the fuzz target reads packages this way).
 CoursePackage readCoursePackageBytes(const QByteArray &zip, const QString &shownName);

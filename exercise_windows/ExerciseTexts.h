@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 // Texts the exercise windows show, gathered in one place.
@@ -188,6 +189,20 @@ inline QString answerWithoutText(int question, int answer)
     return QStringLiteral("%1 klausimo %2 atsakymas be teksto.").arg(question).arg(answer);
 }
 inline const QString NoRightAnswer = QStringLiteral("Pratime nėra nė vieno teisingo atsakymo.");
+// Course packages with the web player.
+inline QString playerFileUnreadable(const QString &path, const QString &why)
+{
+    return QStringLiteral("Naršyklės grotuvo failo „%1“ perskaityti nepavyko: %2")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+inline QString playerMediaSkipped(const QStringList &files)
+{
+    return QStringLiteral("Paketas be šių paveikslėlių ir garsų (jų perskaityti nepavyko): %1.")
+        .arg(files.join(QStringLiteral(", ")));
+}
+inline const QString PlayerNotInstalled =
+    QStringLiteral("Naršyklės grotuvas šiame diegime nerastas: paketą galima importuoti, bet ne žaisti naršyklėje.");
+
 } // namespace ExerciseTexts
 
 // Help topics of the exercise windows.

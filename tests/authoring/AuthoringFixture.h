@@ -12,6 +12,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +42,21 @@ public:
                                    "Gamta[00003]\r\n"));
     }
     void setMenuFile(const QString &text) { writeFile(MenuFile, encodeWindows1257(text)); }
+    // The web player's three files, as the build puts them into an installation, and the two pictures a
+    // package always takes (the book and the simple exercise's background).
+    void addWebPlayer()
+    {
+        QDir().mkpath(InstallDir + "Grotuvas");
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (const QString &file : {TheoryDir + "Piesin/knyga.bmp", SimpleDir + "FONAS.BMP"}) {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            picture.save(file, "BMP");
+        }
+        writeFile(InstallDir + "Grotuvas/index.html", "<!DOCTYPE html>");
+        writeFile(InstallDir + "Grotuvas/tilvora.js", "void 0;");
+        writeFile(InstallDir + "Grotuvas/tilvora.css", "body{}");
+    }
     void setSettings(const QByteArray &bytes) { writeFile(SettingsFile, bytes); }
     QByteArray menuFile() const { return fileBytes(MenuFile); }
 

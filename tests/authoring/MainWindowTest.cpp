@@ -755,6 +755,7 @@ void chooseFile(const QString &file)
 void MainWindowTest::coursePackagesOutAndIn()
 {
     AuthoringInstallation inst;
+    inst.addWebPlayer();
     const QString package = inst.path("kalba.zip");
     TMainForm w;
     letIn(w);
@@ -763,7 +764,7 @@ void MainWindowTest::coursePackagesOutAndIn()
     click(w, "ExportButton");
     QCOMPARE(inst.messageTexts(), QStringList{"Eksportuota: 1 katalogas, 2 elementai, 1 pratimas."});
     inst.messages.clear();
-    QVERIFY(QFileInfo::exists(package));
+    QVERIFY(fileBytes(package).contains("grotuvas/kursas.js")); // the web player went with it
 
     clickItem(w, "Gamta[00003]");
     QuestionAnswerer yes({true});
@@ -802,6 +803,7 @@ void MainWindowTest::coursePackagesOutAndIn()
 void MainWindowTest::importIntoAPartlyReadMenuFileAsksFirst()
 {
     AuthoringInstallation inst;
+    inst.addWebPlayer();
     inst.setMenuFile("Lietuvių kalba\r\n\tDaiktavardis[00001]\r\n\t\t\t\tPer giliai[00002]\r\nGamta[00003]\r\n");
     const QByteArray menu = inst.menuFile();
     TMainForm w;

@@ -265,6 +265,10 @@ TEST(CoursePackageRefusals, DamagedPackagesAreRefusedNamingTheProblem)
         {"no kursas.json", zipOf({}), "jame nėra failo „kursas.json“"},
         {"unknown member", zipOf({{"kursas.json", good}, {"virusas.exe", "MZ"}}),
          "nežinomas failas „virusas.exe“"},
+        {"player file with a name outside the rules", zipOf({{"kursas.json", good}, {"grotuvas/a b.exe", "MZ"}}),
+         "nežinomas failas „grotuvas/a b.exe“"},
+        {"player folder climbing out", zipOf({{"kursas.json", good}, {"grotuvas/../../x.js", "x"}}),
+         "netinkamu keliu „grotuvas/../../x.js“"},
         {"parent path", zipOf({{"../kursas.json", good}}), "netinkamu keliu „../kursas.json“"},
         {"absolute path", zipOf({{"/etc/kursas.json", good}}), "netinkamu keliu „/etc/kursas.json“"},
         {"unpacks to gigabytes", zipOf({{"kursas.json", QByteArray(MaxCourseJsonBytes + 1, ' ')}}),
@@ -315,8 +319,14 @@ TEST(CoursePackageRefusals, DamagedPackagesAreRefusedNamingTheProblem)
                          "Kurso paketo „svetimas.zip“ importuoti negalima");
         EXPECT_APP_ERROR(readCoursePackageBytes(c.zip, "svetimas.zip"), c.says);
     }
-    // The good one reads.
+    // The good one reads, also with the web player's files beside it (never opened).
     EXPECT_EQ(courseToJson(readCoursePackageBytes(json(good), "geras.zip")), good);
+    const QByteArray withPlayer = zipOf({{"index.html", "<!DOCTYPE html>"},
+                                         {"imsmanifest.xml", "<manifest/>"},
+                                         {"grotuvas/tilvora.js", "void 0;"},
+                                         {"grotuvas/media/ivert/10/ivert10a.png", "\x89PNG"},
+                                         {"kursas.json", good}});
+    EXPECT_EQ(courseToJson(readCoursePackageBytes(withPlayer, "su-grotuvu.zip")), good);
 }
 
 // kursas.json is written by hand: texts with every character JSON must escape, and numbers, read back

@@ -321,7 +321,10 @@ TEST_F(StoreToolTest, ExportAndImportCoursePackages)
     makeInstallation("Kursas\r\n\tLinksniai[00001]\r\n");
     const ToolRun exported = tool({"export", dir(), "Kursas", path("kursas.zip")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
-    EXPECT_EQ(exported.out, QStringLiteral("Eksportuota: 1 katalogas, 1 elementas, 4 pratimai.\n"));
+    // This installation has no web player: the package holds the course alone, and the tool says so.
+    EXPECT_EQ(exported.out, QStringLiteral("Naršyklės grotuvas šiame diegime nerastas: paketą galima importuoti, "
+                                           "bet ne žaisti naršyklėje.\n"
+                                           "Eksportuota: 1 katalogas, 1 elementas, 4 pratimai.\n"));
 
     QTemporaryDir other;
     const QString target = other.path() + QLatin1Char('/');

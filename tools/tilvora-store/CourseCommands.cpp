@@ -1,5 +1,7 @@
 #include "CourseCommands.h"
 
+#include "PlayerPackage.h"
+
 #include "AppError.h"
 #include "CourseExchange.h"
 #include "InstallationLock.h"
@@ -56,9 +58,9 @@ int exportCommand(const QString &installDir, const QString &menuPath, const QStr
     inst.read();
     const CourseStore store = inst.store();
     const CourseExport result = takeCourse(store, findMenuPath(inst.tree, menuPath));
-    writeCoursePackage(outPath, result.package);
+    const QStringList notes = writeCoursePackageWithPlayer(outPath, result.package);
     QTextStream out(stdout);
-    for (const QString &line : result.missing)
+    for (const QString &line : result.missing + notes)
         out << line << '\n';
     out << QStringLiteral("Eksportuota: %1.\n").arg(courseCountsText(countCourse(result.package)));
     return 0;
