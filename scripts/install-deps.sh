@@ -10,7 +10,12 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   libx11-dev xvfb poppler-utils
+  chromium unzip
 )
+# The web player is built with node and npm; a machine that has them from elsewhere keeps its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(openbox x11-utils imagemagick)
 fi
