@@ -30,6 +30,20 @@ QString memberName(const QString &fileName)
     return name;
 }
 
+// JSON text as the inside of a single-quoted script string: its backslashes and quotes escaped. The
+// JSON holds no raw line breaks (they are written as escapes).
+QByteArray jsStringBody(const QByteArray &json)
+{
+    QByteArray out;
+    out.reserve(json.size() + json.size() / 16);
+    for (const char c : json) {
+        if (c == '\\' || c == '\'')
+            out.append('\\');
+        out.append(c);
+    }
+    return out;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -127,9 +141,10 @@ PlayerMembers playerMembers(const QByteArray &courseJson, const QString &title)
                  c.pictures(TestsDir, QStringLiteral("Fonas*.bmp"), QStringLiteral("media/fonas/")));
 
     // The course for the page: a script, because a page opened from a folder (a file:// address) may not
-    // read a file beside it, but may load a script.
-    QByteArray script = "window.tilvoraKursas=" + courseJson + ";\nwindow.tilvoraMedia=" +
-                        QJsonDocument(media).toJson(QJsonDocument::Compact) + ";\n";
+    // read a file beside it, but may load a script. The JSON is given to JSON.parse as a text, which a
+    // browser reads much faster than the same data written as a script's object.
+    QByteArray script = "window.tilvoraKursas=JSON.parse('" + jsStringBody(courseJson) +
+                        "');\nwindow.tilvoraMedia=" + QJsonDocument(media).toJson(QJsonDocument::Compact) + ";\n";
     c.members.push_back({PlayerFolder + QStringLiteral("kursas.js"), script, true});
     c.members.push_back({PlayerPageMember, fileBytes(web + PlayerPageMember), true});
     c.members.push_back({PlayerFolder + QStringLiteral("tilvora.js"), fileBytes(web + QStringLiteral("tilvora.js")), true});

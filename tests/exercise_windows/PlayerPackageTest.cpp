@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -57,7 +58,7 @@ CoursePackage smallCourse()
     p.root.caption = QStringLiteral("Gamta & <kita>");
     p.root.element = true;
     p.root.lines = {{ExerciseKind::Theory, 0}};
-    p.exercises.push_back({ExerciseKind::Theory, {{"Teorija", "Medis"}}, {}});
+    p.exercises.push_back({ExerciseKind::Theory, {{"Teorija", "Medis 'ąžuolas' \\ \"beržas\"\r\nKlevas"}}, {}});
     return p;
 }
 
@@ -102,9 +103,16 @@ TEST_F(PlayerPackage, CarriesThePlayerThePicturesTheSoundsAndAManifest)
     EXPECT_TRUE(members.at("grotuvas/media/papr/fonas.png").startsWith("\x89PNG"));
     EXPECT_EQ(members.at("grotuvas/media/brauk/brauk_1.wav"), "RIFF-brauk");
     EXPECT_EQ(members.at("index.html"), "<!DOCTYPE html>");
-    // The course for the page is kursas.json itself, and the media list in the desktop's folder order.
+    // The course for the page is kursas.json itself, as a script text for JSON.parse (quotes and
+    // backslashes escaped), and the media list in the desktop's folder order.
     const QByteArray script = members.at("grotuvas/kursas.js");
-    EXPECT_TRUE(script.startsWith("window.tilvoraKursas=" + members.at("kursas.json") + ";\n"));
+    const QByteArray opening = "window.tilvoraKursas=JSON.parse('", closing = "');\n";
+    ASSERT_TRUE(script.startsWith(opening));
+    const qsizetype end = script.indexOf(closing);
+    QByteArray text = script.mid(opening.size(), end - opening.size());
+    EXPECT_FALSE(QRegularExpression(R"((^|[^\\])(\\\\)*')").match(QString::fromUtf8(text)).hasMatch()); // no bare quote
+    text.replace("\\'", "'").replace("\\\\", "\\");
+    EXPECT_EQ(text, members.at("kursas.json"));
     EXPECT_TRUE(script.contains(R"("3":{"pictures":["media/ivert/3/ivert3a.png","media/ivert/3/ivert3b.png"],)"
                                 R"("sounds":["media/ivert/3/garsas1.wav"]})"))
         << script.constData();

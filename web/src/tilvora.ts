@@ -44,7 +44,22 @@ function start(): void {
       showMenu(node.caption);
     }
   };
-  showMenu();
+  // A link may name an element: index.html#meniu=Gamta/Metų laikai opens it at once (a teacher's page
+  // can link each topic). A name that is not in the menu, hidden or not available, shows the menu.
+  const linked = elementAt(course.menu, decodeURIComponent(location.hash.replace(/^#meniu=/, '')));
+  if (linked && location.hash.startsWith('#meniu=')) void choose(linked);
+  else showMenu();
+}
+
+function elementAt(root: MenuNode, path: string): MenuNode | undefined {
+  let nodes: readonly MenuNode[] = root.children && root.children.length > 0 ? root.children : [root];
+  let found: MenuNode | undefined;
+  for (const caption of path.split('/')) {
+    found = nodes.find((n) => n.caption === caption && (!n.element || n.element.visible));
+    if (!found) return undefined;
+    nodes = found.children ?? [];
+  }
+  return found?.element?.available && (found.children ?? []).length === 0 ? found : undefined;
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

@@ -8,7 +8,7 @@ import { Texts } from './texts';
 export function buildMenu(root: MenuNode, choose: (node: MenuNode) => void): HTMLElement {
   const nav = el('nav', { class: 'menu', 'aria-label': Texts.menuName });
   const top = root.children && root.children.length > 0 ? root.children : [root];
-  const list = buildList(top, choose, 3);
+  const list = buildList(top, choose, 2); // under the course's own heading (h1)
   if (list.childElementCount === 0) nav.append(el('p', { text: Texts.emptyMenu }));
   else nav.append(list);
   return nav;
@@ -21,7 +21,8 @@ function buildList(nodes: readonly MenuNode[], choose: (node: MenuNode) => void,
     const li = el('li');
     if (node.children && node.children.length > 0) {
       li.className = 'catalog';
-      li.append(el(level <= 3 ? 'h3' : 'h4', { text: node.caption }), buildList(node.children, choose, level + 1));
+      const heading = (['h2', 'h3', 'h4', 'h5', 'h6'] as const)[Math.min(level, 6) - 2];
+      li.append(el(heading, { text: node.caption }), buildList(node.children, choose, level + 1));
     } else {
       li.className = 'element';
       const b = el('button', { type: 'button', text: node.caption });

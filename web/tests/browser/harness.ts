@@ -95,9 +95,16 @@ async function press(page: Page, target: ReturnType<Page['locator']>, way: Way, 
 }
 
 // Plays one window with the answers, the way given; ends with its finishing button (or Esc).
-export async function playWindow(page: Page, w: Answers['windows'][number], way: Way, shotName: string): Promise<void> {
+export async function playWindow(
+  page: Page,
+  w: Answers['windows'][number],
+  way: Way,
+  shotName: string,
+  check?: (page: Page, name: string) => Promise<void>,
+): Promise<void> {
   await page.locator(`section.window.${w.kind}`).waitFor();
   await shot(page, shotName);
+  await check?.(page, shotName);
   // Nothing is cut off at the side: the window is never wider than the screen.
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
   if (overflow > 0) throw new Error(`${shotName}: the window is ${overflow} pixels wider than the screen`);
@@ -141,6 +148,16 @@ export async function playWindow(page: Page, w: Answers['windows'][number], way:
   }
   await shot(page, `${shotName}-answered`);
   await press(page, finish, way, 'Enter');
+}
+
+// axe-core's report on the page as shown: the rules broken, each with the elements that break it.
+export async function accessibilityViolations(page: Page): Promise<string[]> {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const violations = await page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: (context: Document) => Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }> } }).axe;
+    return (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  return violations;
 }
 
 // A static server for a folder, on a free port of the loopback address.

@@ -23,6 +23,21 @@ describe('the exported demo courses in a browser', () => {
   });
   after(async () => browser?.close());
 
+  test('a link to an element opens it; a link to nothing shows the menu', async () => {
+    const { context, page } = await newPage(browser, 1280, 800, 'mouse');
+    try {
+      const index = pathToFileURL(join(courses.get('Gamta')!, 'index.html')).href;
+      await page.goto(`${index}#meniu=${encodeURIComponent('Metų laikai')}`);
+      await page.locator('section.window.theory').waitFor();
+      await page.goto('about:blank');
+      await page.goto(`${index}#meniu=${encodeURIComponent('Nėra tokio')}`);
+      await page.locator('nav.menu').waitFor();
+      assert.equal(await page.locator('section.window').count(), 0);
+    } finally {
+      await context.close();
+    }
+  });
+
   for (const answers of demoAnswers()) {
     for (const screen of screens) {
       for (const way of ways) {
