@@ -8,3 +8,4 @@ build=${1:-build}
 "$build/bench/course_bench"
 bash "$(dirname "$0")/startup.sh" "$build"
 bash "$(dirname "$0")/authoring-startup.sh" "$build"
+NODE_PATH="$(dirname "$0")/../web/node_modules" node "$(dirname "$0")/web-player.cjs" "$build"
