@@ -38,6 +38,9 @@ export function runMovable(screen: HTMLElement, exercise: Exercise, background: 
   const w = exerciseWindow(screen, text(f, 'Uzduotis'), Texts.movableDescription, `movable type${type}`);
   const area = el('div', { class: 'movable-area', role: 'group', 'aria-label': Texts.movableArea });
   if (background) area.style.backgroundImage = `url("${mediaUrl(background)}")`;
+  // The stored sizes where the screen has room: the window's width, and every box's width.
+  if (whole(f, 'Ilgis') > 0) area.style.maxWidth = `${whole(f, 'Ilgis')}px`;
+  if (whole(f, 'LangIlgis') > 0) area.style.setProperty('--box-width', `${whole(f, 'LangIlgis')}px`);
   const rows = el('ol', { class: 'rows' });
   const boxes: Box[] = [];
   const makeBox = (entry: number, bank: boolean): HTMLButtonElement => {

@@ -12,6 +12,29 @@ export function windowCaption(stored: string): string {
   return stored === Texts.storedTestCaption ? Texts.exerciseCaption : stored;
 }
 
+function overlaps(a: DOMRect, b: DOMRect): boolean {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+function inside(a: DOMRect, box: DOMRect): boolean {
+  return a.left >= box.left - 1 && a.right <= box.right + 1 && a.top >= box.top - 1 && a.bottom <= box.bottom + 1;
+}
+
+// Every question's text and answers inside its box and clear of each other.
+function everythingFits(area: HTMLElement): boolean {
+  for (const box of area.querySelectorAll<HTMLElement>('.question')) {
+    const frame = box.getBoundingClientRect();
+    const parts = [box.querySelector('legend span'), ...box.querySelectorAll('.answer span, .answer input')]
+      .filter((e): e is Element => e !== null && (e.tagName === 'INPUT' || (e.textContent ?? '') !== ''))
+      .map((e) => e.getBoundingClientRect());
+    for (const [i, a] of parts.entries()) {
+      if (!inside(a, frame)) return false;
+      for (const b of parts.slice(i + 1)) if (overlaps(a, b)) return false;
+    }
+  }
+  return true;
+}
+
 export function runSimple(screen: HTMLElement, exercise: Exercise, background: string | undefined): Promise<Score> {
   const f = exercise.fields;
   const w = exerciseWindow(screen, windowCaption(text(f, 'LangCaption')), Texts.simpleDescription, 'simple');
@@ -37,7 +60,7 @@ export function runSimple(screen: HTMLElement, exercise: Exercise, background: s
     const radio = text(q.fields, 'Tipas') === RadioKind;
     const legendText = text(q.fields, 'Klausimas');
     const box = el('fieldset', { class: 'question' });
-    const legend = el('legend', { text: legendText });
+    const legend = el('legend', {}, el('span', { text: legendText }));
     if (legendText === '') legend.setAttribute('aria-label', questionName(number));
     box.append(legend);
     if (positioned) {
@@ -62,6 +85,14 @@ export function runSimple(screen: HTMLElement, exercise: Exercise, background: s
     area.append(box);
   }
   w.client.append(area);
+  // A question or answer that the browser's font makes wider than on the desktop may run into the next
+  // answer or out of its box: then the boxes flow into one column too.
+  if (positioned && !everythingFits(area)) {
+    area.className = 'simple-area flowing';
+    area.removeAttribute('style');
+    if (background) area.style.backgroundImage = `url("${mediaUrl(background)}")`;
+    for (const e of area.querySelectorAll<HTMLElement>('.question, .answer')) e.removeAttribute('style');
+  }
   return new Promise((resolve) => {
     const finish = button(Texts.finishButton, 'finish', () => {
       resolve(

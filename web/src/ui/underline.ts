@@ -2,7 +2,7 @@
 // clicking or tapping them, or from the keyboard, and each mark plays a sound. Every item counts, shown
 // or not, as on the desktop.
 import { buildWordList, isMarkable, isUnderlineSeparator, scoreUnderline } from '../logic/underline';
-import { Exercise, Media, text } from './course';
+import { Exercise, Media, text, whole } from './course';
 import { button, el, exerciseWindow } from './dom';
 import { playRandomSound } from './sound';
 import { windowCaption } from './simple';
@@ -15,6 +15,8 @@ export function runUnderline(screen: HTMLElement, exercise: Exercise, media: Med
   const strike = text(f, 'PabrIsbr') !== Texts.underline;
   const task = el('p', { class: 'task', text: text(f, 'Antraste') });
   const area = el('div', { class: `underline-area${strike ? ' strike' : ''}`, role: 'group', 'aria-label': Texts.underlineArea });
+  // The stored text area's width where the screen has room (the window's width less its margins).
+  if (whole(f, 'Lango ilgis') > 42) area.style.maxWidth = `${whole(f, 'Lango ilgis') - 42}px`;
   const items = buildWordList(text(f, 'Tekstas'));
   const words: HTMLButtonElement[] = [];
   let paragraph = el('p');
