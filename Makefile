@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run run-rimvela test bench sanitize fuzz clean
+.PHONY: all setup configure build run run-rimvela test bench sanitize fuzz package package-check clean
 
 all: build
 
@@ -36,6 +36,15 @@ sanitize: setup
 fuzz:
 	@bash scripts/install-deps.sh --with-fuzz
 	@bash scripts/fuzz.sh $(BUILD)-fuzz
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/tilvora_*.deb
+
+# Installs the package into this machine, tries both programs, upgrades, removes and purges it.
+package-check: package
+	@bash scripts/install-deps.sh --with-display
+	@bash packaging/package-check.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

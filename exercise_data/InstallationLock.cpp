@@ -1,5 +1,7 @@
 #include "InstallationLock.h"
 
+#include "Konstant.h"
+
 #include "AppError.h"
 #include "DataMessages.h"
 #include "SafeWrite.h"
@@ -32,11 +34,18 @@ int probeWrite(const QString &dir)
 
 } // namespace
 
-InstallationLock::InstallationLock(const QString &installDir)
+QString writerFolder(const QString &installDir)
 {
     QString dir = installDir;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
+    const QString data = findPath(dir + QStringLiteral("Data/"));
+    return QFileInfo(data).isDir() ? (data.endsWith(QLatin1Char('/')) ? data : data + QLatin1Char('/')) : dir;
+}
+
+InstallationLock::InstallationLock(const QString &installDir)
+{
+    const QString dir = writerFolder(installDir);
     m_lock = std::make_unique<QLockFile>(dir + QStringLiteral(".rimvela.lock"));
     m_lock->setStaleLockTime(0); // held as long as the holder works; a crashed holder is found by its process
     if (m_lock->tryLock(0)) {

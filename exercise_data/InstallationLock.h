@@ -39,3 +39,9 @@ private:
 // The installation folder that a file of it belongs to: the folder above "Data" for a table file in a
 // "Data" folder, else the file's own folder (the menu file, the settings file).
 QString installationFolderOf(const QString &filePath);
+
+// Where a writer keeps its own files (the lock, the journal of a group write): the installation's Data/
+// folder, beside the tables it guards, or the installation folder when it has no Data/. An installation
+// whose data lives apart from its programs (Data/ a link to a folder teachers may write) needs nothing
+// written beside the programs.
+QString writerFolder(const QString &installDir);

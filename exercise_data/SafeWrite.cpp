@@ -107,6 +107,12 @@ QString resolveWriteTarget(const QString &path)
     return target;
 }
 
+bool fileIsAbsent(const QString &path)
+{
+    struct stat st;
+    return ::stat(native(path).constData(), &st) != 0 && errno == ENOENT;
+}
+
 void requireRegularFileToRead(const QString &path)
 {
     struct stat st;

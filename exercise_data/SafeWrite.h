@@ -50,6 +50,10 @@ void removeStaleTemporaries(const QString &target);
 // Flushes a folder's entry list to disk, so that a rename in it survives a crash.
 void syncFolder(const QString &folder);
 
+// Whether nothing is there to read: no such file, or a link to a file not created yet (an installation's
+// settings file may be a link into a data folder, written for the first time later).
+bool fileIsAbsent(const QString &path);
+
 // Before a file is opened for reading: throws AppError naming it when it exists and is not a regular
 // file (through links), so that no reader waits forever on a named pipe or reads a device.
 void requireRegularFileToRead(const QString &path);

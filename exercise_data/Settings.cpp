@@ -32,7 +32,7 @@ bool sameName(const QString &a, const QString &b)
 Settings::Settings(const QString &path) : m_path(path)
 {
     QFile file(path);
-    if (!file.exists())
+    if (fileIsAbsent(path))
         return;
     requireRegularFileToRead(path);
     if (!file.open(QIODevice::ReadOnly))

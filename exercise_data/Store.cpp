@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "DataMessages.h"
+#include "InstallationLock.h"
 #include "Konstant.h"
 #include "Table.h"
 #include "TableGroup.h"
@@ -141,7 +142,7 @@ void saveStoreTable(Table &table, StoreTable which)
 namespace {
 QString groupIntentPath()
 {
-    return InstallDir + QStringLiteral(".rimvela.group");
+    return writerFolder(InstallDir) + QStringLiteral(".rimvela.group");
 }
 } // namespace
 

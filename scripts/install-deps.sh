@@ -11,13 +11,14 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   libx11-dev xvfb poppler-utils
   chromium unzip
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 # The web player is built with node and npm; a machine that has them from elsewhere keeps its own.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   packages+=(nodejs npm)
 fi
 if [ "${1:-}" = "--with-display" ]; then
-  packages+=(openbox x11-utils imagemagick)
+  packages+=(openbox x11-utils imagemagick xdotool)
 fi
 if [ "${1:-}" = "--with-fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -465,7 +465,7 @@ void MainWindowTest::secondInstanceEndsWithoutWriting()
 void MainWindowTest::nothingIsReadBeforeTheInstallationIsLocked()
 {
     AuthoringInstallation inst;
-    QLockFile other(InstallDir + QStringLiteral(".rimvela.lock"));
+    QLockFile other(InstallDir + QStringLiteral("Data/.rimvela.lock"));
     QVERIFY(other.tryLock(0));
     const int watch = inotify_init1(IN_NONBLOCK);
     QVERIFY(watch >= 0);
@@ -478,7 +478,16 @@ void MainWindowTest::nothingIsReadBeforeTheInstallationIsLocked()
     alignas(inotify_event) char events[4096];
     const ssize_t got = ::read(watch, events, sizeof events);
     ::close(watch);
-    QCOMPARE(got, ssize_t(-1)); // no file of the store was opened
+    // No file of the store was opened; the lock file beside the tables was (to name its holder).
+    QStringList opened;
+    for (ssize_t at = 0; at < got;) {
+        const auto *e = reinterpret_cast<const inotify_event *>(events + at);
+        const QString name = e->len ? QString::fromLocal8Bit(e->name) : QString();
+        if (!name.startsWith(QStringLiteral(".rimvela.lock")))
+            opened << name;
+        at += ssize_t(sizeof(inotify_event) + e->len);
+    }
+    QCOMPARE(opened, QStringList());
     QCOMPARE(inst.messages.size(), 1);
     QVERIFY(inst.messages[0].text.contains(QStringLiteral("jau dirba kita programa")));
 }
@@ -488,13 +497,13 @@ void MainWindowTest::folderThatCannotBeWrittenIsReportedOnce()
     if (geteuid() == 0)
         QSKIP("the superuser can write in any folder");
     AuthoringInstallation inst;
-    QFile(InstallDir).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString data = InstallDir + QStringLiteral("Data"); // where a writer keeps its lock
+    QFile(data).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     {
         TMainForm w;
         QVERIFY(w.startRefused());
     }
-    QFile(InstallDir)
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile(data).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(inst.messages.size(), 1);
     QVERIFY(inst.messages[0].text.contains(QStringLiteral("Negaliu rašyti")));
 }

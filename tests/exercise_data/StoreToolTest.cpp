@@ -277,7 +277,7 @@ TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
         return all;
     };
     const QList<QByteArray> before = contents();
-    QLockFile held(path(".rimvela.lock"));
+    QLockFile held(path("Data/.rimvela.lock"));
     ASSERT_TRUE(held.tryLock(0));
     const QString holder =
         QStringLiteral("(procesas %1, kompiuteris ").arg(QCoreApplication::applicationPid());
@@ -302,7 +302,7 @@ TEST_F(StoreToolTest, WritersRefuseAnInstallationAnotherProgramHolds)
     held.unlock();
     const ToolRun r = tool({"menu", path("tree.txt"), path("meniu.mnu")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(path(".rimvela.lock")));
+    EXPECT_FALSE(QFileInfo::exists(path("Data/.rimvela.lock")));
 }
 
 TEST_F(StoreToolTest, MenuOutlineErrorsNameTheOutlinesOwnLines)

@@ -24,6 +24,7 @@ private slots:
 
     void settingsDialogWithoutAFileShowsDefaultsAndConfirmWritesThem();
     void chosenFontKeepsFaceSizeAndColourOnly();
+    void settingsThatCannotBeWrittenAreSaidSo();
     void cancelWritesNothing();
     void unknownBackgroundNameIsKept();
     void sizeThatIsNotANumberIsReported();
@@ -164,6 +165,24 @@ void DialogsTest::chosenFontKeepsFaceSizeAndColourOnly()
     QCOMPARE(settings.readString("Fonas", "Fono failas", ""), QStringLiteral("Fonas4"));
     QVERIFY(!fileBytes(SettingsFile).contains("Underline"));
     QCOMPARE(readFontSettings(settings, FontKind::Theory).face, QString());
+}
+
+// A pupil who may not write the settings file (a school's shared installation, where only teachers
+// write): "Gerai" says why the settings were not kept, the dialog stays for "Atšaukti", nothing else
+// changes.
+void DialogsTest::settingsThatCannotBeWrittenAreSaidSo()
+{
+    PlayerInstallation inst;
+    // The settings file is a link into a folder this user cannot write (one that is not there stands
+    // for it, also for the superuser).
+    QVERIFY(QFile::link(QDir::tempPath() + "/nera-tokio-aplanko-tilvora/TILVORA.INI", SettingsFile));
+    TProgNustForm dialog;
+    QCOMPARE(dialog.row(0).size->text(), QStringLiteral("10")); // the defaults: nothing to read yet
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(inst.messages.size(), 1);
+    QVERIFY2(inst.messages[0].text.contains("TILVORA.INI"), qPrintable(inst.messages[0].text));
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QVERIFY(QFileInfo(SettingsFile).isSymLink());
 }
 
 void DialogsTest::cancelWritesNothing()

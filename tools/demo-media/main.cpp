@@ -616,6 +616,55 @@ void exerciseSounds()
               installDir + "/Testai/Isbrauk/Garsai/TRINT/TRINT2.WAV");
 }
 
+// ---- the programs' icons (PNG with transparency, drawn at each size for the desktop's menu) -------
+
+void savePng(const QImage &image, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        QTextStream(stderr) << "cannot write " << path << '\n';
+        failed = true;
+    }
+}
+
+// Tilvora: an open book with a star; Rimvela: the book with a pencil. Drawn on a 256-unit square.
+void icon(int size, bool teacher, const QString &path)
+{
+    QImage img = canvas(size, size, Qt::transparent);
+    draw(img, [&](QPainter &p) {
+        p.scale(size / 256.0, size / 256.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(teacher ? QColor(46, 107, 58) : QColor(40, 90, 170));
+        p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+        // An open book: the cover behind, two white pages with lines of text.
+        p.setBrush(teacher ? QColor(230, 160, 40) : QColor(220, 60, 60));
+        p.drawRoundedRect(QRectF(30, 80, 196, 120), 10, 10);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(40, 76), QPointF(124, 90), QPointF(124, 190), QPointF(40, 178)}));
+        p.drawPolygon(QPolygonF({QPointF(132, 90), QPointF(216, 76), QPointF(216, 178), QPointF(132, 190)}));
+        p.setPen(QPen(QColor(120, 130, 150), 6, Qt::SolidLine, Qt::RoundCap));
+        for (int line = 0; line < 4; ++line) {
+            const double y = 102 + 20 * line;
+            p.drawLine(QPointF(54, y), QPointF(112, y + 9));
+            p.drawLine(QPointF(144, y + 9), QPointF(202, y));
+        }
+        p.setPen(Qt::NoPen);
+        if (teacher) {
+            p.save();
+            p.translate(170, 150);
+            p.rotate(-40);
+            p.setBrush(QColor(250, 200, 40));
+            p.drawRect(QRectF(-10, -80, 20, 110));
+            p.setBrush(QColor(240, 190, 150));
+            p.drawPolygon(QPolygonF({QPointF(-10, 30), QPointF(10, 30), QPointF(0, 55)}));
+            p.restore();
+        } else {
+            star(p, QPointF(190, 66), 34, QColor(255, 215, 0));
+        }
+    });
+    savePng(img, path);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -624,6 +673,13 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("authoring-pictures"))
         return drawAuthoringPictures(args[2]) ? 0 : 1;
+    if (args.size() >= 4 && args[1] == QLatin1String("icons")) { // icons FOLDER SIZE...
+        for (const QString &size : args.mid(3))
+            for (const bool teacher : {false, true})
+                icon(size.toInt(), teacher,
+                     QStringLiteral("%1/%2/lt.tilvora.%3.png").arg(args[2], size, teacher ? "Rimvela" : "Tilvora"));
+        return failed ? 1 : 0;
+    }
     if (args.size() != 3 ||
         (args[1] != QLatin1String("install") && args[1] != QLatin1String("window-pictures"))) {
         QTextStream(stderr)

@@ -70,9 +70,7 @@ async function touchDrag(page: Page, from: ReturnType<Page['locator']>, to: Retu
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
-  // A finger rests before it taps again: a tap right after a long touch movement is taken by the
-  // browser as stopping a fling, and no click follows.
-  await page.waitForTimeout(1200);
+  await page.waitForTimeout(300); // a finger lifts before it touches again
 }
 
 async function centre(selector: ReturnType<Page['locator']>): Promise<{ x: number; y: number }> {
@@ -147,6 +145,16 @@ export async function playWindow(
     }
   }
   await shot(page, `${shotName}-answered`);
+  if (way === 'touch' && (w.kind === 'movable')) {
+    // A tap soon after long touch movements may be taken by the browser as stopping a fling, and then
+    // no click follows: the pupil taps again, as on a real tablet.
+    const shown = await page.locator('section.window').elementHandle();
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await finish.tap();
+      if (await shown?.evaluate((e) => new Promise((done) => setTimeout(() => done(!e.isConnected), 1500)))) return;
+    }
+    throw new Error(`${shotName}: the finish button does not react to a tap`);
+  }
   await press(page, finish, way, 'Enter');
 }
 
