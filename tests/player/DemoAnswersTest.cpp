@@ -32,17 +32,6 @@ QString answersFile()
            QStringLiteral("/../../web/tests/fixtures/demo-answers.json");
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
-
 void clickButton(TJetButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());

@@ -12,21 +12,6 @@
 #include <QDirIterator>
 #include <QPointer>
 
-namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
-
-} // namespace
-
 class DemoInstallationTest : public QObject
 {
     Q_OBJECT

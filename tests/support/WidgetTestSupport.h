@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -36,6 +37,18 @@ public:
     QList<int> values;
     int draws = 0;
 };
+
+// Copies every file below `from` to the same place below `to` (a demo installation into a test's own).
+inline void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
 
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {

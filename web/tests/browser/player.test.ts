@@ -60,7 +60,8 @@ describe('the exported demo courses in a browser', () => {
             const grade = page.locator('section.window.grade');
             await grade.waitFor();
             assert.equal(await grade.getAttribute('data-grade'), String(answers.grade));
-            assert.match((await grade.locator('h2').textContent()) ?? '', new RegExp(`Įvertinimas - ${answers.grade} bal`));
+            // As shown (innerText): the grade word, three spaces, the grade in points.
+            assert.match(await grade.locator('h2').innerText(), new RegExp(`[.!] {3}Įvertinimas - ${answers.grade} bal`));
             const result = await page.evaluate(() => (window as unknown as { tilvoraLastResult: unknown }).tilvoraLastResult);
             // The grade screen shows while the element's result is not yet stored: read the counters
             // after going back to the menu.
