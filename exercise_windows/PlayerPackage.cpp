@@ -146,10 +146,8 @@ PlayerMembers playerMembers(const QByteArray &courseJson, const QString &title)
     QByteArray script = "window.tilvoraKursas=JSON.parse('" + jsStringBody(courseJson) +
                         "');\nwindow.tilvoraMedia=" + QJsonDocument(media).toJson(QJsonDocument::Compact) + ";\n";
     c.members.push_back({PlayerFolder + QStringLiteral("kursas.js"), script, true});
-    c.members.push_back({PlayerPageMember, fileBytes(web + PlayerPageMember), true});
-    c.members.push_back({PlayerFolder + QStringLiteral("tilvora.js"), fileBytes(web + QStringLiteral("tilvora.js")), true});
-    c.members.push_back(
-        {PlayerFolder + QStringLiteral("tilvora.css"), fileBytes(web + QStringLiteral("tilvora.css")), true});
+    for (const QString &file : bundle) // the page beside kursas.json, the script and style in grotuvas/
+        c.members.push_back({file == PlayerPageMember ? file : PlayerFolder + file, fileBytes(web + file), true});
 
     QStringList files{CourseJsonMember};
     for (const PackageMember &m : c.members)

@@ -2,7 +2,7 @@
 // and this script, which shows the course's menu and runs the chosen element's exercises.
 import { Course, Media, MenuNode } from './ui/course';
 import { el } from './ui/dom';
-import { buildMenu } from './ui/menu';
+import { buildMenu, runnable, shownInMenu } from './ui/menu';
 import { runElement } from './ui/runner';
 import { Platform } from './ui/scorm';
 import { Texts } from './ui/texts';
@@ -55,11 +55,11 @@ function elementAt(root: MenuNode, path: string): MenuNode | undefined {
   let nodes: readonly MenuNode[] = root.children && root.children.length > 0 ? root.children : [root];
   let found: MenuNode | undefined;
   for (const caption of path.split('/')) {
-    found = nodes.find((n) => n.caption === caption && (!n.element || n.element.visible));
-    if (!found) return undefined;
+    found = nodes.find((n) => n.caption === caption && shownInMenu(n));
+    if (!found || (found.element && !found.element.available)) return undefined;
     nodes = found.children ?? [];
   }
-  return found?.element?.available && (found.children ?? []).length === 0 ? found : undefined;
+  return found && runnable(found) ? found : undefined;
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

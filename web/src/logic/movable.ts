@@ -328,12 +328,19 @@ export interface DropTarget {
   toBank: boolean;
 }
 
+// Whether a box takes a dropped word: an empty word box always; an answer box when empty, or for the
+// one-word-for-several type whatever it holds.
+export function takesDrop(entries: readonly WordEntry[], target: DropTarget, type: MovableType): boolean {
+  const e = entries[target.entry];
+  return target.toBank ? e.bankText === '' : type === MovableType.OneToMany || e.answerText === '';
+}
+
 // Where a drag may be dropped (drag-over and drop alike), or null.
 export function acceptDrop(entries: readonly WordEntry[], from: number, point: Point, type: MovableType): DropTarget | null {
-  const bank = findBankBox(entries, from, point);
-  if (bank >= 0 && entries[bank].bankText === '') return { entry: bank, toBank: true };
-  const answer = findAnswerBox(entries, from, point);
-  if (answer >= 0 && (type === MovableType.OneToMany || entries[answer].answerText === '')) return { entry: answer, toBank: false };
+  const bank: DropTarget = { entry: findBankBox(entries, from, point), toBank: true };
+  if (bank.entry >= 0 && takesDrop(entries, bank, type)) return bank;
+  const answer: DropTarget = { entry: findAnswerBox(entries, from, point), toBank: false };
+  if (answer.entry >= 0 && takesDrop(entries, answer, type)) return answer;
   return null;
 }
 

@@ -5,6 +5,16 @@ import { MenuNode } from './course';
 import { el, newId } from './dom';
 import { Texts } from './texts';
 
+// A node the menu shows (hidden elements are not), and one the pupil can run: an available element
+// without children.
+export function shownInMenu(node: MenuNode): boolean {
+  return !node.element || node.element.visible;
+}
+
+export function runnable(node: MenuNode): boolean {
+  return !!node.element && node.element.available && (node.children ?? []).length === 0;
+}
+
 export function buildMenu(root: MenuNode, choose: (node: MenuNode) => void): HTMLElement {
   const nav = el('nav', { class: 'menu', 'aria-label': Texts.menuName });
   const top = root.children && root.children.length > 0 ? root.children : [root];
@@ -14,15 +24,16 @@ export function buildMenu(root: MenuNode, choose: (node: MenuNode) => void): HTM
   return nav;
 }
 
-function buildList(nodes: readonly MenuNode[], choose: (node: MenuNode) => void, level: number): HTMLElement {
+// `enabled`: false under a catalog that is not available, as its submenu cannot be opened on the desktop.
+function buildList(nodes: readonly MenuNode[], choose: (node: MenuNode) => void, level: number, enabled = true): HTMLElement {
   const ul = el('ul');
   for (const node of nodes) {
-    if (node.element && !node.element.visible) continue;
+    if (!shownInMenu(node)) continue;
     const li = el('li');
     if (node.children && node.children.length > 0) {
       li.className = 'catalog';
       const heading = (['h2', 'h3', 'h4', 'h5', 'h6'] as const)[Math.min(level, 6) - 2];
-      li.append(el(heading, { text: node.caption }), buildList(node.children, choose, level + 1));
+      li.append(el(heading, { text: node.caption }), buildList(node.children, choose, level + 1, enabled && (!node.element || node.element.available)));
     } else {
       li.className = 'element';
       const b = el('button', { type: 'button', text: node.caption });
@@ -34,7 +45,7 @@ function buildList(nodes: readonly MenuNode[], choose: (node: MenuNode) => void,
       } else {
         li.append(b);
       }
-      if (node.element && !node.element.available) {
+      if (!enabled || (node.element && !runnable(node))) {
         b.disabled = true;
         b.title = Texts.notAvailable;
       }

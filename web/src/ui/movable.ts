@@ -2,8 +2,8 @@
 // dragging (mouse, pen or touch), by tapping a word and then a box, or from the keyboard (Space or Enter
 // picks a word up and puts it down, Esc puts it back). The rows never hide their boxes: on a narrow
 // screen a row's boxes go under its sentence.
-import { applyDrop, countMovable, MovableType, movableLines, parseSentences, shuffleWords } from '../logic/movable';
-import type { WordEntry } from '../logic/movable';
+import { applyDrop, countMovable, MovableType, movableLines, parseSentences, shuffleWords, takesDrop } from '../logic/movable';
+import { mathRandom } from '../logic/random';
 import { Exercise, mediaUrl, text, whole } from './course';
 import { button, el, exerciseWindow } from './dom';
 import { boxName, Texts } from './texts';
@@ -15,16 +15,6 @@ interface Box {
   element: HTMLButtonElement;
 }
 
-// Whether a box takes a dropped word: an empty word box always; an answer box when empty, or for the
-// one-word-for-several type whatever it holds.
-export function takesDrop(entries: readonly WordEntry[], entry: number, bank: boolean, type: MovableType): boolean {
-  const e = entries[entry];
-  if (bank) return e.bankText === '';
-  return type === MovableType.OneToMany || e.answerText === '';
-}
-
-const random = (n: number): number => (n < 1 ? 0 : Math.floor(Math.random() * n));
-
 export function runMovable(screen: HTMLElement, exercise: Exercise, background: string | undefined): Promise<Score> {
   const f = exercise.fields;
   // The runner starts this window for types 1 and 2 only.
@@ -33,7 +23,7 @@ export function runMovable(screen: HTMLElement, exercise: Exercise, background: 
   const words = movableLines(text(f, 'Zodziai'));
   // The shuffle mixes the words within blocks of as many rows as the stored window shows on a page.
   const rowsPerBlock = Math.max(1, Math.floor((whole(f, 'Aukstis') - 20) / 33));
-  const entries = shuffleWords(words, rowsPerBlock, random); // throws for no words or too many
+  const entries = shuffleWords(words, rowsPerBlock, mathRandom); // throws for no words or too many
   const pieces = parseSentences(sentences, words, type);
   const w = exerciseWindow(screen, text(f, 'Uzduotis'), Texts.movableDescription, `movable type${type}`);
   const area = el('div', { class: 'movable-area', role: 'group', 'aria-label': Texts.movableArea });
@@ -94,8 +84,9 @@ export function runMovable(screen: HTMLElement, exercise: Exercise, background: 
     }
   };
   const drop = (from: Box, to: Box): void => {
-    if (from !== to && takesDrop(entries, to.entry, to.bank, type)) {
-      applyDrop(entries, from.entry, from.bank, { entry: to.entry, toBank: to.bank }, type);
+    const target = { entry: to.entry, toBank: to.bank };
+    if (from !== to && takesDrop(entries, target, type)) {
+      applyDrop(entries, from.entry, from.bank, target, type);
     }
   };
   const boxOf = (target: EventTarget | null): Box | undefined =>
@@ -165,7 +156,7 @@ export function runMovable(screen: HTMLElement, exercise: Exercise, background: 
     drag.ghost.style.top = `${e.clientY}px`;
     for (const b of boxes) b.element.classList.remove('over');
     const over = boxOf(document.elementFromPoint(e.clientX, e.clientY));
-    if (over && over !== drag.from && takesDrop(entries, over.entry, over.bank, type)) over.element.classList.add('over');
+    if (over && over !== drag.from && takesDrop(entries, { entry: over.entry, toBank: over.bank }, type)) over.element.classList.add('over');
   }, { signal });
   const endDrag = (e: PointerEvent, cancelled: boolean): void => {
     if (!drag || e.pointerId !== drag.pointer) return;

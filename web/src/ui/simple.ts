@@ -89,8 +89,7 @@ export function runSimple(screen: HTMLElement, exercise: Exercise, background: s
   // answer or out of its box: then the boxes flow into one column too.
   if (positioned && !everythingFits(area)) {
     area.className = 'simple-area flowing';
-    area.removeAttribute('style');
-    if (background) area.style.backgroundImage = `url("${mediaUrl(background)}")`;
+    area.style.width = area.style.height = '';
     for (const e of area.querySelectorAll<HTMLElement>('.question, .answer')) e.removeAttribute('style');
   }
   return new Promise((resolve) => {

@@ -1,6 +1,6 @@
 // The theory book: two pages side by side over the book picture, or one page at a time on a narrow
 // screen, laid out with the desktop's page layout and turned with the same sounds. Grades nothing.
-import { TheoryBook, tokenizeTheory, TheoryTextLimit } from '../logic/theory';
+import { TheoryBook, tokenizeTheory } from '../logic/theory';
 import type { TextMeasure, TextStyle } from '../logic/textMeasure';
 import { Exercise, Media, mediaUrl, text } from './course';
 import { availableWidth, button, el, exerciseWindow } from './dom';
@@ -41,7 +41,7 @@ const PageWidth = [267, 265];
 export function runTheory(screen: HTMLElement, exercise: Exercise, media: Media): Promise<void> {
   const w = exerciseWindow(screen, Texts.theoryCaption, Texts.theoryDescription, 'theory');
   const book = new TheoryBook();
-  book.reset(tokenizeTheory(text(exercise.fields, 'Teorija').slice(0, TheoryTextLimit)));
+  book.reset(tokenizeTheory(text(exercise.fields, 'Teorija'))); // cut at the text limit there
   const measure = new CanvasMeasure();
   // Two pages when the book fits; otherwise one page at a time, enlarged to the screen's width.
   const single = availableWidth(screen) < BookWidth;

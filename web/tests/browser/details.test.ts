@@ -47,6 +47,33 @@ describe('menu, keyboard and sounds', () => {
     }
   });
 
+  test('under a catalog that is not available nothing can be chosen, nor opened by a link', async () => {
+    const script = join(kalba, 'grotuvas/kursas.js');
+    const original = readFileSync(script, 'utf8');
+    writeFileSync(
+      script,
+      original.replace(
+        '"caption":"Daiktavardis","children"',
+        '"caption":"Daiktavardis","element":{"hint":"","visible":true,"available":false,"exercises":[]},"children"',
+      ),
+    );
+    const { context, page } = await newPage(browser, 1280, 800, 'mouse');
+    try {
+      const index = pathToFileURL(join(kalba, 'index.html')).href;
+      await page.goto(index);
+      const under = page.locator('nav.menu li.catalog', { has: page.locator('h2', { hasText: 'Daiktavardis' }) }).locator('button');
+      assert.deepEqual(await under.evaluateAll((bs) => bs.map((b) => (b as HTMLButtonElement).disabled)), [true, true]);
+      assert.equal(await page.locator('nav.menu button', { hasText: 'Skyrybos ženklai' }).isDisabled(), false);
+      await page.goto('about:blank');
+      await page.goto(`${index}#meniu=${encodeURIComponent('Daiktavardis/Kas yra daiktavardis?')}`);
+      await page.locator('nav.menu').waitFor();
+      assert.equal(await page.locator('section.window').count(), 0);
+    } finally {
+      writeFileSync(script, original);
+      await context.close();
+    }
+  });
+
   test('Space picks a word up, Esc puts it back where it was', async () => {
     const { context, page } = await newPage(browser, 1280, 800, 'keyboard');
     try {
